@@ -1,0 +1,43 @@
+// Parsed sound recipes: the tone events, the noise and the envelope a recipe stands for.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rt/art.hpp"
+
+namespace rt::recipe {
+
+enum class Wave { Sine, Square, Triangle, Saw };
+
+/// One pitched sound over [startMs, startMs + ms): a tone of the list or a note of the music.
+struct ToneEvent {
+  double startMs = 0, ms = 0;
+  double f = 0, to = 0;  // frequency at the start and at the end (a glide when they differ)
+  double gain = 1;
+  Wave wave = Wave::Sine;
+};
+
+struct Noise {
+  double ms = 0, gain = 1;
+  double lowpass = 0;  // cut-off in Hz, 0 for none
+};
+
+struct Recipe {
+  std::vector<ToneEvent> tones;
+  std::optional<Noise> noise;
+  double attackMs = 5, releaseMs = 20, gain = 1;
+  double lengthMs = 0;
+  std::string file;  // non-empty: a sound file read by the mixer, lengthMs from its "ms"
+};
+
+/// Parses a recipe; on failure returns nothing and sets `problem` to the first fault found.
+std::optional<Recipe> parse(const Json& j, std::string& problem);
+
+/// The first fault of a recipe, empty when it is well formed.
+std::string problem(const Json& j);
+
+/// A short one-line rendering of a recipe for messages.
+std::string brief(const Json& j);
+
+}  // namespace rt::recipe
