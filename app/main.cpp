@@ -1,0 +1,113 @@
+// The eighteen-rooms executable: the window, or headless under a test script (--drive).
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "driver_output.hpp"
+#include "game.hpp"
+#include "options.hpp"
+#include "rt/app.hpp"
+#include "rt/driver.hpp"
+#include "rt/record.hpp"
+#include "rt/registry.hpp"
+#include "rt/sound.hpp"
+#include "rt/stage.hpp"
+#include "rt/window.hpp"
+
+// The SDL_mixer backend; until it is built, the window runs with the silent recorder.
+#if __has_include("sdl/mixer_sound.hpp")
+#include "sdl/mixer_sound.hpp"
+#define ER_APP_HAS_MIXER 1
+#else
+#define ER_APP_HAS_MIXER 0
+#endif
+
+namespace {
+
+constexpr int kBadStart = 2;
+constexpr const char* kRootSymbol = "AppRoot";
+
+std::string defaultAssets() {
+  const char* env = std::getenv("ER_ASSETS");
+  return env && *env ? env : ER_ASSETS_DIR;
+}
+
+bool seedRecord(const AppOptions& o) {
+  if (o.recordSeed.is_null()) return true;
+  if (rt::LocalRecord::seed(rt::Application::instance().id(), o.recordSeed)) return true;
+  std::cerr << "could not write --record-seed into the record under " << rt::dataDir() << "\n";
+  return false;
+}
+
+bool loadArt(const std::string& dir, rt::ArtLibrary& lib) {
+  rt::ArtErrors errors;
+  rt::loadAssets(dir, lib, errors);
+  for (const auto& line : errors.lines) std::cerr << line << "\n";
+  return errors.ok();
+}
+
+void installSound(const rt::ArtLibrary& lib, bool headless) {
+#if ER_APP_HAS_MIXER
+  if (!headless) {
+    if (auto mixer = rt::MixerSound::tryOpen(lib)) return rt::SoundSystem::install(std::move(mixer));
+  }
+#endif
+  rt::SoundSystem::install(std::make_unique<rt::HeadlessSound>(&lib));
+}
+
+std::shared_ptr<rt::DisplayObject> makeRoot(rt::Stage& stage) {
+  if (stage.library().symbol(kRootSymbol)) return stage.factory().make(kRootSymbol);
+  std::cerr << "the art has no " << kRootSymbol << " symbol; driving an empty root\n";
+  return std::make_shared<rt::Clip>();
+}
+
+int drive(rt::Stage& stage, const AppOptions& o) {
+  stage.setScreenSize(o.screenW ? o.screenW : 1080, o.screenH ? o.screenH : 1920);
+  stage.setRoot(makeRoot(stage));
+  stage.runScripts();
+  DriverOutput out;
+  rt::Driver driver(stage, out.stream(), std::cerr);
+  installGameQueries(driver);
+  return driver.runFile(o.drive);
+}
+
+rt::WindowOptions windowOptions(const AppOptions& o) {
+  rt::WindowOptions w;
+  if (o.screenW) w.width = o.screenW, w.height = o.screenH;
+  return w;
+}
+
+int runGame(const AppOptions& o) {
+  rt::ArtLibrary lib;
+  registerGameClasses(rt::ClassRegistry::instance());
+  if (!loadArt(o.assets, lib)) return kBadStart;
+  if (!seedRecord(o)) return kBadStart;
+  if (!installGameServices(o.services, o.headless()) && !o.services.empty())
+    std::cerr << "no services component is built in; --services " << o.services << " is ignored\n";
+  if (!o.headless() && !lib.symbol(kRootSymbol)) return rt::runFixtureScene(o.assets, windowOptions(o));
+  installSound(lib, o.headless());
+  rt::Stage stage(lib);
+  if (o.headless()) return drive(stage, o);
+  stage.setRoot(stage.factory().make(kRootSymbol));
+  stage.runScripts();
+  return rt::runWindow(stage, windowOptions(o));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  AppOptions options;
+  std::string error;
+  if (!parseOptions(argc, argv, defaultAssets(), options, error)) {
+    std::cerr << error << "\n" << usageText();
+    return kBadStart;
+  }
+  if (options.help) return (std::cout << usageText()), 0;
+  if (!options.dataDir.empty()) rt::setDataDir(options.dataDir);
+  try {
+    return runGame(options);
+  } catch (const std::exception& e) {
+    std::cerr << "eighteen-rooms could not start: " << e.what() << "\n";
+    return kBadStart;
+  }
+}

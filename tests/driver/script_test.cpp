@@ -1,0 +1,101 @@
+// Script lines into words and values, and the comparison operators.
+#include <gtest/gtest.h>
+
+#include "rt/driver.hpp"
+
+using rt::Json;
+
+namespace {
+
+struct Split {
+  const char* line;
+  std::vector<std::string> words;
+};
+
+TEST(ScriptLine, SplitsWordsAndKeepsJsonValuesWhole) {
+  const Split cases[] = {
+      {"", {}},
+      {"   # only a comment", {}},
+      {"tap p04_sofa", {"tap", "p04_sofa"}},
+      {"\ttick  3 \r", {"tick", "3"}},
+      {"tap sofa # the sofa", {"tap", "sofa"}},
+      {R"(expect obj.t.text == "a b # c")", {"expect", "obj.t.text", "==", R"("a b # c")"}},
+      {R"(expect room.candies == [0, 1, "x]"])", {"expect", "room.candies", "==", R"([0, 1, "x]"])"}},
+      {R"(expect calls has {"name": "kyt_init"} 5)", {"expect", "calls", "has", R"({"name": "kyt_init"})", "5"}},
+      {R"(print "esc\"aped")", {"print", R"("esc\"aped")"}},
+      {"move -10 2.5", {"move", "-10", "2.5"}},
+      {"expect a == b#c", {"expect", "a", "==", "b#c"}},
+  };
+  for (const auto& c : cases) {
+    rt::ScriptLine l = rt::parseScriptLine(c.line);
+    std::vector<std::string> got;
+    for (const auto& w : l.words) got.push_back(w.text);
+    EXPECT_EQ(got, c.words) << c.line;
+  }
+}
+
+TEST(ScriptLine, ValuesAreJsonLiteralsElseTheBareWord) {
+  rt::ScriptLine l = rt::parseScriptLine(R"(x 3 -1.5 true null "q" [1] {"a":1} title 01 1abc)");
+  std::vector<Json> want = {"x", 3, -1.5, true, nullptr, "q", Json::array({1}), Json{{"a", 1}}, "title", "01", "1abc"};
+  ASSERT_EQ(l.words.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(l.words[i].value, want[i]) << l.words[i].text;
+}
+
+TEST(ScriptLine, RestAfterIsTheRawPayloadWithoutTheComment) {
+  rt::ScriptLine l = rt::parseScriptLine(R"(status OnLoginSuc {"token": "a  b", "n": 1}   # login)");
+  EXPECT_EQ(l.restAfter(1), R"({"token": "a  b", "n": 1})");
+  EXPECT_EQ(l.restAfter(5), "");
+  EXPECT_EQ(rt::parseScriptLine("status X").restAfter(1), "");
+}
+
+TEST(ScriptLine, UnterminatedValuesAreErrors) {
+  for (const char* bad : {R"(expect a == "open)", "expect a == [1, 2", R"(expect a == {"k": "]})"})
+    EXPECT_THROW(rt::parseScriptLine(bad), rt::DriverError) << bad;
+}
+
+struct Cmp {
+  Json actual;
+  const char* op;
+  Json expected;
+  bool holds;
+};
+
+TEST(CompareValues, OperatorTable) {
+  const Cmp cases[] = {
+      {1, "==", 1.0, true},
+      {"a", "==", "a", true},
+      {nullptr, "==", nullptr, true},
+      {Json::array({1, 2}), "==", Json::array({1, 2}), true},
+      {Json::array({1, 2}), "==", Json::array({2, 1}), false},
+      {"1", "==", 1, false},
+      {nullptr, "!=", 0, true},
+      {3, "!=", 3, false},
+      {2, "<", 3, true},
+      {3, "<", 3, false},
+      {3, "<=", 3.0, true},
+      {4, ">", 3.5, true},
+      {3, ">=", 4, false},
+      {"b", ">", "a", true},
+      {nullptr, ">", 0, false},  // an absent value is never in order, so the check fails
+      {"2", "<", 3, false},
+      {true, ">=", false, false},
+      {Json::array({"se_a", "se_b"}), "has", "se_b", true},
+      {Json::array({"se_a"}), "has", "se_b", false},
+      {Json::array({Json{{"name", "kyt_init"}}}), "has", Json{{"name", "kyt_init"}}, true},
+      {"抽屉里有钥匙", "has", "钥匙", true},
+      {"abc", "has", "d", false},
+      {Json{{"tipsNum", 2}}, "has", "tipsNum", true},
+      {Json{{"tipsNum", 2}}, "has", "maxLevel", false},
+      {nullptr, "has", "x", false},
+      {"12", "has", 1, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(rt::compareValues(c.actual, c.op, c.expected), c.holds)
+        << c.actual.dump() << " " << c.op << " " << c.expected.dump();
+}
+
+TEST(CompareValues, UnknownOperatorIsAnError) {
+  for (const char* op : {"=", "===", "contains", ""}) EXPECT_THROW(rt::compareValues(1, op, 1), rt::DriverError) << op;
+}
+
+}  // namespace
