@@ -87,6 +87,20 @@ TEST_F(RemovalTest, SameListenerTwiceRunsOnceAndDeadOwnersAreNotCalled) {
   EXPECT_EQ(dead, 0);
 }
 
+TEST_F(RemovalTest, NewOwnerAtADeadOwnersAddressRegistersAfresh) {
+  rt::EventSource src;
+  alignas(Listener) unsigned char room[sizeof(Listener)];
+  auto* first = new (room) Listener;
+  src.addListener("ping", first, &Listener::on);
+  first->~Listener();
+  auto* second = new (room) Listener;
+  src.addListener("ping", second, &Listener::on);
+  rt::Event e("ping");
+  src.dispatch(e);
+  EXPECT_EQ(second->calls, 1);
+  second->~Listener();
+}
+
 TEST_F(RemovalTest, ListenerRemovedDuringDispatchIsNotCalledAndNestedDispatchIsImmediate) {
   rt::EventSource src;
   Listener a, b;

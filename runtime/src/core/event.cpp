@@ -14,6 +14,8 @@ const std::shared_ptr<char>& forever() {
 }  // namespace
 
 void EventSource::addListener(const std::string& type, const Owner* owner, HandlerKey key, Handler fn) {
+  // A dead owner's entry is no duplicate: a new owner may live at the same address.
+  std::erase_if(entries_, [](const Entry& e) { return e.life.expired(); });
   for (auto& e : entries_)
     if (e.fn && e.type == type && e.key == key) return;
   entries_.push_back({type, std::move(key), owner ? owner->lifeToken() : std::weak_ptr<char>(forever()),
