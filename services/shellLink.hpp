@@ -1,0 +1,20 @@
+// Where the services meet the shell: the save record held by the main content clip, and its way home.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "rt/art.hpp"
+
+namespace rt {
+class LocalRecord;
+}
+class MainContent;
+
+/// The save record: the document root's child main_mc, its share_obj. Null until that clip opened it.
+std::shared_ptr<rt::LocalRecord> shareObj();
+/// A record value read as a number; the fallback when absent or not a number.
+double recordNumber(const rt::LocalRecord& rec, const std::string& key, double fallback);
+/// The record's key read as a Boolean: true only for the JSON value true.
+bool recordFlag(const rt::LocalRecord& rec, const std::string& key);
+/// The main content clip shows "title" and plays "se_door_close" through its soundPlaySet.
+void mainContentGoTitle(MainContent& main);
