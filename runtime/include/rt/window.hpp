@@ -1,0 +1,34 @@
+// The desktop window: frames at 24 per second, mouse and touch as the one finger, focus, keys, full screen.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace rt {
+
+class Stage;
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  std::string title = "eighteen-rooms";
+  bool fullScreen = false;
+  /// Stop after this many frames (0: run until quit).
+  long long maxFrames = 0;
+  /// Write a PNG of the window's last frame here when the loop ends ("" for none).
+  std::string shotPath;
+  /// Called once per frame after the tick, with the frame number (a seam for tests and demos).
+  std::function<void(long long frame)> onFrame;
+};
+
+/// Exit status when there is no display to open a window on.
+inline constexpr int kNoDisplayExit = 3;
+
+/// Opens the window and runs the stage until quit: window closed, back key taken, the application asked
+/// to quit, or maxFrames. Returns the exit status (kNoDisplayExit without a display). Not during a dispatch.
+int runWindow(Stage& stage, const WindowOptions& options = {});
+
+/// Loads the fixture scene (symbol "FixtureScene") and runs it in the window; `assetsDir` is the game's
+/// assets folder (the scene is looked up beside it, or in it). Returns the exit status.
+int runFixtureScene(const std::string& assetsDir, const WindowOptions& options = {});
+
+}  // namespace rt

@@ -1,0 +1,198 @@
+// The window loop on SDL's dummy video driver with injected input, the no-display exit, and one real
+// window under Xvfb taking a screenshot.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <SDL_image.h>
+
+#include "render_fixture.hpp"
+#include "rt/app.hpp"
+#include "rt/sound.hpp"
+#include "rt/window.hpp"
+
+namespace rt::test {
+namespace {
+
+// 640 x 960 game with one button `btn` in the middle: 220..420 x 400..500.
+const char* kArt = R"({"symbols": {
+  "Button": {"layers": [{"name": "l", "spans": [{"id": 1, "shape": {"type": "rect", "w": 200, "h": 100, "fill": "#8fb3a0"}}]}]},
+  "Root": {"layers": [{"name": "l", "spans": [{"id": 1, "name": "btn", "symbol": "Button", "x": 220, "y": 400, "hand": true}]}]}}})";
+
+constexpr Point kButtonCentre{320, 450};
+
+void push(SDL_Event e) { SDL_PushEvent(&e); }
+
+void pushMouse(Uint32 type, Point screen) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = static_cast<int>(screen.x);
+  e.button.y = static_cast<int>(screen.y);
+  push(e);
+}
+
+void pushFinger(Uint32 type, SDL_FingerID id, Point screen, Stage& s) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = static_cast<float>(screen.x / s.fullScreenWidth());
+  e.tfinger.y = static_cast<float>(screen.y / s.fullScreenHeight());
+  push(e);
+}
+
+void pushKey(SDL_Keycode k) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = k;
+  push(e);
+}
+
+void pushWindow(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = static_cast<Uint8>(id);
+  push(e);
+}
+
+// Counts taps on the button and the application's events while alive.
+struct Watch : Owner {
+  explicit Watch(Scene& sc) {
+    sc.find("btn")->addListener(ev::TAP, this, HandlerKey{this, "tap"}, [this](Event&) { ++taps; });
+    auto& app = Application::instance();
+    app.addListener(ev::ACTIVATE, this, HandlerKey{this, "on"}, [this](Event&) { ++activates; });
+    app.addListener(ev::DEACTIVATE, this, HandlerKey{this, "off"}, [this](Event&) { ++deactivates; });
+    app.addListener(ev::KEY_DOWN, this, HandlerKey{this, "key"}, [this](Event& e) {
+      if (keepBack) static_cast<KeyEvent&>(e).preventDefault();
+    });
+  }
+  ~Watch() override { Application::instance().removeListenersOf(this); }
+  int taps = 0, activates = 0, deactivates = 0;
+  bool keepBack = false;
+};
+
+class DummyWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+  // Runs the window, calling script(frame) each frame; returns the exit status.
+  int run(long long maxFrames, std::function<void(long long)> script) {
+    WindowOptions o;
+    o.maxFrames = maxFrames;
+    o.onFrame = [&](long long f) {
+      ++framesRun;
+      script(f);
+    };
+    return runWindow(*scene.stage, o);
+  }
+  Point button() const { return scene.stage->stageToScreen(kButtonCentre); }
+
+  Scene scene{kArt, 640, 960};
+  Watch watch{scene};
+  long long framesRun = 0;
+};
+
+TEST_F(DummyWindow, MouseTapsAndTheBackKeyQuits) {
+  int status = run(50, [&](long long f) {
+    if (f == 0) pushMouse(SDL_MOUSEBUTTONDOWN, button());
+    if (f == 1) pushMouse(SDL_MOUSEBUTTONUP, button());
+    if (f == 2) pushKey(SDLK_ESCAPE);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(watch.taps, 1);
+  EXPECT_EQ(framesRun, 3) << "the back key ends the loop at once";
+  EXPECT_EQ(scene.stage->fullScreenWidth(), 540) << "the stage takes the window's size";
+  EXPECT_EQ(scene.stage->fullScreenHeight(), 960);
+}
+
+TEST_F(DummyWindow, BackKeyWhoseDefaultIsPreventedKeepsRunning) {
+  watch.keepBack = true;
+  run(4, [&](long long f) {
+    if (f == 0) pushKey(SDLK_AC_BACK);
+  });
+  EXPECT_EQ(framesRun, 4);
+}
+
+TEST_F(DummyWindow, FocusLossCancelsThePressAndDeactivates) {
+  run(5, [&](long long f) {
+    if (f == 0) pushMouse(SDL_MOUSEBUTTONDOWN, button());
+    if (f == 1) pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    if (f == 2) pushMouse(SDL_MOUSEBUTTONUP, button());
+    if (f == 3) pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+  });
+  EXPECT_EQ(watch.taps, 0) << "no tap after a cancelled press";
+  EXPECT_EQ(watch.deactivates, 1);
+  EXPECT_EQ(watch.activates, 1);
+}
+
+TEST_F(DummyWindow, FirstFingerIsThePointerAndOthersAreIgnored) {
+  Point elsewhere{20, 20};
+  run(4, [&](long long f) {
+    Stage& s = *scene.stage;
+    if (f == 0) pushFinger(SDL_FINGERDOWN, 7, button(), s), pushFinger(SDL_FINGERDOWN, 8, elsewhere, s);
+    if (f == 1) pushFinger(SDL_FINGERUP, 8, elsewhere, s), pushFinger(SDL_FINGERUP, 7, button(), s);
+  });
+  EXPECT_EQ(watch.taps, 1);
+}
+
+TEST(NoDisplay, ReturnsTheNoDisplayStatus) {
+  setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
+  Scene sc(kArt, 640, 960);
+  testing::internal::CaptureStderr();
+  int status = runWindow(*sc.stage);
+  std::string err = testing::internal::GetCapturedStderr();
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EXPECT_EQ(status, kNoDisplayExit);
+  EXPECT_NE(err.find("--drive"), std::string::npos) << err;
+}
+
+TEST(FixtureScene, ButtonPlaysItsSound) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  bool heard = false;
+  WindowOptions o;
+  o.maxFrames = 5;
+  o.onFrame = [&](long long f) {
+    Point at = Stage::current()->stageToScreen({320, 780});
+    if (f == 0) pushMouse(SDL_MOUSEBUTTONDOWN, at);
+    if (f == 1) pushMouse(SDL_MOUSEBUTTONUP, at);
+    for (const SoundRecord& r : SoundSystem::instance().log()) heard = heard || r.asset == "SE_fixture_tap";
+  };
+  EXPECT_EQ(runFixtureScene(ER_SOURCE_DIR "/assets", o), 0);
+  EXPECT_TRUE(heard);
+}
+
+// Run by RealWindow inside the X server it starts.
+TEST(RealWindowInside, RunsTheFixtureScene) {
+  const char* shot = std::getenv("ER_WINDOW_SHOT");
+  if (!shot) GTEST_SKIP() << "runs only inside the X server that RealWindow starts";
+  WindowOptions o;
+  o.maxFrames = 6;
+  o.shotPath = shot;
+  EXPECT_EQ(runFixtureScene(ER_SOURCE_DIR "/tests/fixtures/scene", o), 0);
+}
+
+TEST(RealWindow, OpensUnderXvfbAndTakesAShot) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  auto dir = std::filesystem::temp_directory_path() / ("er-window-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::string shot = (dir / "window.png").string(), log = (dir / "log.txt").string();
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string cmd = "xvfb-run -a -s '-screen 0 1024x1024x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ER_WINDOW_SHOT='" +
+                    shot + "' '" + self + "' --gtest_filter=RealWindowInside.* > '" + log + "' 2>&1";
+  int rc = std::system(cmd.c_str());
+  std::stringstream out;
+  out << std::ifstream(log).rdbuf();
+  ASSERT_EQ(rc, 0) << out.str();
+  SurfacePtr s(IMG_Load(shot.c_str()), SDL_FreeSurface);
+  ASSERT_NE(s, nullptr) << out.str();
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  EXPECT_EQ(argb->w, 540);
+  EXPECT_EQ(argb->h, 960);
+  EXPECT_PRED3(near, pixel(argb.get(), 270, 30), kBand, 3) << "the top band";
+  EXPECT_PRED3(near, pixel(argb.get(), 10, 480), (Rgb{243, 239, 230}), 3) << "the scene's background";
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rt::test
