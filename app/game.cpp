@@ -2,6 +2,7 @@
 #include "game.hpp"
 
 #include "rt/driver.hpp"
+#include "rooms/register.hpp"
 #include "rt/registry.hpp"
 #include "services/register.hpp"
 #include "shell/register.hpp"
@@ -10,6 +11,7 @@ void registerGameClasses(rt::ClassRegistry& reg) {
   // Areas add theirs here: registerShellClasses(reg); registerServicesClasses(reg); ...
   registerShellClasses(reg);
   registerServicesClasses(reg);
+  registerRoomClasses(reg);
 }
 
 bool installGameServices(const std::string& scenarioFile, bool headless) {
@@ -21,4 +23,5 @@ void installGameQueries(rt::Driver& driver) {
   // Areas add theirs here: installShellQueries(driver); installServicesQueries(driver); ...
   installShellQueries(driver);
   installServicesQueries(driver);
+  installRoomQueries(driver);
 }

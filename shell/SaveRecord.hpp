@@ -1,0 +1,37 @@
+// The save record's keys, their defaults and ranges: every read goes through here, so a damaged or
+// edited record gives safe values instead of reaching room entry.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "rt/record.hpp"
+
+struct SaveRecord {
+  static constexpr const char* COMPLETE_NUMBER = "complete_number";
+  static constexpr const char* MAX_LEVEL = "maxLevel";
+  static constexpr const char* SOUND_MUTE = "sound_mute";
+  static constexpr const char* TIPS_NUM = "tipsNum";
+  static constexpr const char* EVALUATE = "evaluate";
+  static constexpr int ROOMS_MAX = 18;
+  static constexpr int TIPS_DEFAULT = 2;
+
+  /// `complete_number` as 0..18: absent or not a number gives 0, fractions are dropped, the rest clamped.
+  static int completeNumber(const rt::Json* v);
+  /// `maxLevel` as 1..18: absent, 0 or not a number gives 1, fractions are dropped, the rest clamped.
+  static int maxLevel(const rt::Json* v);
+  /// `tipsNum` held: a number of at least 0 (fraction dropped), else the default 2.
+  static int tipsNum(const rt::Json* v);
+  static bool tipsValid(const rt::Json* v);
+  /// True only for the Boolean true: a damaged flag reads as its default, false.
+  static bool isTrue(const rt::Json* v);
+
+  /// The keys that hold a value of the wrong kind or out of range, as "key (value)" descriptions.
+  static std::vector<std::string> damagedKeys(const rt::LocalRecord& r);
+  /// What the record's file holds for a key now (the record writes its data as one JSON object), or
+  /// null when the file is missing or unreadable. Reads the storage, never the copy in memory.
+  static rt::Json storedValue(const rt::LocalRecord& r, const std::string& key);
+};
+
+/// A value read as an integer the way the game reads texts: "2" and 2 give 2, "1.9" gives 1, and
+/// anything that is not a number (null, "abc", "") gives 0.
+int intFromValue(const rt::Json& v);
