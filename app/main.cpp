@@ -88,9 +88,12 @@ int runGame(const AppOptions& o) {
   installSound(lib, o.headless());
   rt::Stage stage(lib);
   if (o.headless()) return drive(stage, o);
+  // The root's first frame reads the screen size, so it must be the window's before the root exists.
+  rt::WindowOptions w = windowOptions(o);
+  stage.setScreenSize(w.width, w.height);
   stage.setRoot(stage.factory().make(kRootSymbol));
   stage.runScripts();
-  return rt::runWindow(stage, windowOptions(o));
+  return rt::runWindow(stage, w);
 }
 
 }  // namespace

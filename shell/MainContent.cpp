@@ -90,7 +90,7 @@ void MainContent::roomClearCheck(int room) {
 // Reads the storage back rather than the record in memory, which always holds the new value.
 bool MainContent::checkerRoomDataSave(int room) const {
   if (!share_obj || clear_flush_failed) return false;
-  rt::Json stored = SaveRecord::storedValue(*share_obj, SaveRecord::COMPLETE_NUMBER);
+  rt::Json stored = share_obj->storedValue(SaveRecord::COMPLETE_NUMBER);
   return room <= SaveRecord::completeNumber(stored.is_null() ? nullptr : &stored);
 }
 

@@ -5,8 +5,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 // Number to int, dropping the fraction, with the range clamped before the conversion.
@@ -53,16 +51,6 @@ std::vector<std::string> SaveRecord::damagedKeys(const rt::LocalRecord& r) {
   note(SOUND_MUTE, r.get(SOUND_MUTE) && r.get(SOUND_MUTE)->is_boolean());
   note(EVALUATE, r.get(EVALUATE) && r.get(EVALUATE)->is_boolean());
   return out;
-}
-
-rt::Json SaveRecord::storedValue(const rt::LocalRecord& r, const std::string& key) {
-  std::ifstream in(r.path(), std::ios::binary);
-  if (!in) return nullptr;
-  std::stringstream text;
-  text << in.rdbuf();
-  rt::Json data = rt::Json::parse(text.str(), nullptr, false);
-  if (!data.is_object() || !data.contains(key)) return nullptr;
-  return data[key];
 }
 
 int intFromValue(const rt::Json& v) {

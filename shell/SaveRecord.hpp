@@ -27,9 +27,6 @@ struct SaveRecord {
 
   /// The keys that hold a value of the wrong kind or out of range, as "key (value)" descriptions.
   static std::vector<std::string> damagedKeys(const rt::LocalRecord& r);
-  /// What the record's file holds for a key now (the record writes its data as one JSON object), or
-  /// null when the file is missing or unreadable. Reads the storage, never the copy in memory.
-  static rt::Json storedValue(const rt::LocalRecord& r, const std::string& key);
 };
 
 /// A value read as an integer the way the game reads texts: "2" and 2 give 2, "1.9" gives 1, and

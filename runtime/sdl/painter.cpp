@@ -50,7 +50,8 @@ void Painter::frame() {
   ++stats_.framesDrawn;
   if (DisplayObject* root = stage_.root(); root && game.w > 0 && game.h > 0) {
     Matrix base{s, 0, 0, s, off.x, off.y};
-    drawTree(*root, base, game);
+    // Off-stage content shows in the bands, as show-all scaling does (the header fills the band above).
+    drawTree(*root, base, {0, 0, w, h});
   }
   flushMesh();
   SDL_RenderSetClipRect(r_, nullptr);

@@ -28,6 +28,9 @@ class LocalRecord {
   void set(const std::string& key, Json v);
   void erase(const std::string& key);
   const Json& data() const { return data_; }
+  /// The value of `key` as the file on disk holds it now (null when absent or unreadable): what a
+  /// later start would read, unlike get(), which answers from memory.
+  Json storedValue(const std::string& key) const;
   /// Writes the whole record atomically (temporary file, fsync, rename); false on any failure.
   bool flush();
   const std::string& path() const { return path_; }

@@ -80,6 +80,14 @@ std::shared_ptr<LocalRecord> LocalRecord::open(const std::string& name) {
   return record;
 }
 
+Json LocalRecord::storedValue(const std::string& key) const {
+  std::string text, why;
+  if (files::readWhole(path_, text, why) != files::Read::Ok) return nullptr;
+  Json stored = Json::parse(text, nullptr, false);
+  if (!stored.is_object() || !stored.contains(key)) return nullptr;
+  return stored[key];
+}
+
 void LocalRecord::load() {
   std::string text, why;
   files::Read got = files::readWhole(path_, text, why);
