@@ -48,6 +48,7 @@ void FixtureRoomBody::addEventBgmRemoveSet(rt::Event&) {
 
 void installFixtureRoom(rt::ArtLibrary& lib) {
   rt::SymbolDef& play = lib.mutableSymbols().at("PlayClip");
+  play.layers.clear();  // the shell is tested with the fixture body in every room, not the real rooms
   rt::LayerDef layer{"fixture_rooms", {}};
   for (int k = 1; k <= play.frames; ++k) {
     rt::SpanDef s;
