@@ -125,7 +125,7 @@ void Room01LeftWallView::deviceUnlockBtnCheck(rt::DisplayObject& btn) {
 }
 
 void Room01LeftWallView::candy05GetCheck() {
-  candyPickSet(5, [this] { stage().viewDeviceCheck(zoom_mc()); }, true);
+  candyPickSet(5, [this] { viewDeviceCheck(); }, true);
 }
 
 // The dart bursts the balloon: the close-up cannot be left until the key has dropped.
