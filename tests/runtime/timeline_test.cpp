@@ -120,6 +120,7 @@ TEST_F(TimelineTest, TweenedSpansInterpolateAndStaticSpansKeepCodeValues) {
   k.frame = 5;
   k.x = 100;
   k.alpha = 0;
+  k.scaleX = 3;
   sp.keys[0].alpha = 1;
   sp.keys.push_back(k);
   lib.sym("Root4").child("mover", "Mover", 1, 1);
@@ -129,6 +130,7 @@ TEST_F(TimelineTest, TweenedSpansInterpolateAndStaticSpansKeepCodeValues) {
   mover->gotoAndStop(3);
   EXPECT_DOUBLE_EQ(mover->require("m")->x(), 50);
   EXPECT_DOUBLE_EQ(mover->require("m")->alpha(), 0.5);
+  EXPECT_DOUBLE_EQ(mover->require("m")->scaleX(), 2) << "a member first keyed later eases in from its default";
   EXPECT_DOUBLE_EQ(mover->require("s")->x(), 50) << "a static span leaves code-set values alone";
 }
 

@@ -148,11 +148,14 @@ std::optional<double> carried(const std::vector<KeyDef>& keys, size_t i, Get get
   return std::nullopt;
 }
 
+// A member first given by a later key eases in from the object's default value.
 template <class Get>
-std::optional<double> valueAt(const std::vector<KeyDef>& keys, size_t k0, int f, Get get) {
+std::optional<double> valueAt(const std::vector<KeyDef>& keys, size_t k0, int f, double dflt, Get get) {
   auto a = carried(keys, k0, get);
-  if (!a || k0 + 1 >= keys.size()) return a;
+  if (k0 + 1 >= keys.size()) return a;
   auto b = carried(keys, k0 + 1, get);
+  if (!b) return a;
+  if (!a) a = dflt;
   double t = double(f - keys[k0].frame) / double(keys[k0 + 1].frame - keys[k0].frame);
   return *a + (*b - *a) * t;
 }
@@ -163,12 +166,12 @@ void Clip::applyKeys(DisplayObject& o, const SpanDef& s, int f) {
   size_t k0 = 0;
   while (k0 + 1 < s.keys.size() && s.keys[k0 + 1].frame <= f) ++k0;
   const auto& ks = s.keys;
-  if (auto v = valueAt(ks, k0, f, [](const KeyDef& k) { return k.x; })) o.setX(*v);
-  if (auto v = valueAt(ks, k0, f, [](const KeyDef& k) { return k.y; })) o.setY(*v);
-  if (auto v = valueAt(ks, k0, f, [](const KeyDef& k) { return k.scaleX; })) o.setScaleX(*v);
-  if (auto v = valueAt(ks, k0, f, [](const KeyDef& k) { return k.scaleY; })) o.setScaleY(*v);
-  if (auto v = valueAt(ks, k0, f, [](const KeyDef& k) { return k.rotation; })) o.setRotation(*v);
-  if (auto v = valueAt(ks, k0, f, [](const KeyDef& k) { return k.alpha; })) o.setAlpha(*v);
+  if (auto v = valueAt(ks, k0, f, 0, [](const KeyDef& k) { return k.x; })) o.setX(*v);
+  if (auto v = valueAt(ks, k0, f, 0, [](const KeyDef& k) { return k.y; })) o.setY(*v);
+  if (auto v = valueAt(ks, k0, f, 1, [](const KeyDef& k) { return k.scaleX; })) o.setScaleX(*v);
+  if (auto v = valueAt(ks, k0, f, 1, [](const KeyDef& k) { return k.scaleY; })) o.setScaleY(*v);
+  if (auto v = valueAt(ks, k0, f, 0, [](const KeyDef& k) { return k.rotation; })) o.setRotation(*v);
+  if (auto v = valueAt(ks, k0, f, 1, [](const KeyDef& k) { return k.alpha; })) o.setAlpha(*v);
   auto vis = carried(ks, k0, [](const KeyDef& k) -> std::optional<double> {
     if (k.visible) return *k.visible ? 1.0 : 0.0;
     return std::nullopt;
