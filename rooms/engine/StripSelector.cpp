@@ -26,5 +26,6 @@ void stripSelectorViewSet(rt::DisplayObject* display, const std::string& prefix,
   auto* c = display ? display->asContainer() : nullptr;
   if (!c) return;
   const char* sides[] = {"_L_mc", "_C_mc", "_R_mc"};
-  for (int i = 0; i < 3; ++i) RoomStage::viewFrameSet(c->child(prefix + sides[i]), stripSelectorLabel(strip, code - 1 + i));
+  for (int i = 0; i < 3; ++i)
+    RoomStage::viewFrameSet(c->child(prefix + sides[i]), stripSelectorLabel(strip, code - 1 + i));
 }

@@ -49,7 +49,9 @@ void Room13LeftWallView::viewCabinetCloseCheck() {
   stage().viewCabinetTabletCheck(part(zoom_mc(), "tablet_mc"));
 }
 
-void Room13LeftWallView::viewCabinetOpenCheck() { containerOpenSet(zoom_mc(), room().checkerGetItem("tablet"), "tablet"); }
+void Room13LeftWallView::viewCabinetOpenCheck() {
+  containerOpenSet(zoom_mc(), room().checkerGetItem("tablet"), "tablet");
+}
 
 // With the tablet fitted, the arrows take taps as wholes and the window shows the strip around the selection.
 void Room13LeftWallView::viewDisplayCheck() {
@@ -108,7 +110,8 @@ void Room13LeftWallView::displayTabletCheck() {
 // Moving is silent; a press against an end sounds and marks the step of the thing lying there.
 void Room13LeftWallView::displayItemMoveCheck(rt::DisplayObject& btn) {
   Room13Body& b = body();
-  StripStep step = stripSelectorStepSet(b.frog_item_code, nameSymbol(btn.name()), static_cast<int>(b.frog_item_array.size()));
+  int cells = static_cast<int>(b.frog_item_array.size());
+  StripStep step = stripSelectorStepSet(b.frog_item_code, nameSymbol(btn.name()), cells);
   if (step == StripStep::Moved) return viewDisplayTabletCheck();
   if (step == StripStep::Ignored) return;
   room().hintStepMarkSet(b.frog_item_code == 0 ? STEP_COIN_END : STEP_CANDY_END);
