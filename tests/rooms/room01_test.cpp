@@ -2,8 +2,6 @@
 // keypad, a fresh room on every entry, and one effect per tap however often a close-up was entered.
 #include "room_fixture.hpp"
 
-using Sounds = std::vector<std::string>;
-
 class Room01Test : public RoomFixture {
  protected:
   Room01LeftWallView* leftWall() { return dynamic_cast<Room01LeftWallView*>(obj("place_mc")); }

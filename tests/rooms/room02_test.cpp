@@ -1,91 +1,19 @@
 // Room 2's own puzzles on the shipped art: the eight-button device (a lit button ignores taps, a wrong
 // eighth press or leaving starts the attempt again) and the pattern hint that fades in while held.
-//
-//   root (plain clip)
-//   └─ Room02Body: stage_mc (overview main_mc, place holder zoom_mc), menu_mc, candy_mc, before_mc
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "rooms/register.hpp"
+#include "room_harness.hpp"
 #include "rooms/room02/Room02Body.hpp"
 #include "rooms/room02/Room02RightWallView.hpp"
-#include "rt/driver.hpp"
-#include "rt/registry.hpp"
-#include "rt/sound.hpp"
-#include "rt/stage.hpp"
-#include "services/Game.hpp"
 
 namespace {
 
-using Sounds = std::vector<std::string>;
 constexpr int STEP_PATTERN = 8;
 constexpr int STEP_BUTTONS = 9;
 
-std::string assetsDir() {
-  const char* env = std::getenv("ER_ASSETS");
-  return env && *env ? env : ER_SOURCE_DIR "/assets";
-}
-
-class Room02Test : public ::testing::Test {
+class Room02Test : public RoomHarness<Room02Body> {
  protected:
-  static void SetUpTestSuite() { registerRoomClasses(rt::ClassRegistry::instance()); }
+  // Room 5 draws the candy "pop02" that room 2 shares with it.
+  Room02Test() : RoomHarness(2, "Room02Body", {"room02.json", "room05.json"}) {}
 
-  void SetUp() override {
-    rt::ArtErrors errors;
-    lib.assetsDir = assetsDir();
-    // Room 5 draws the candy "pop02" that room 2 shares with it.
-    for (const char* f : {"/art/engine.json", "/art/room02.json", "/art/room05.json"})
-      rt::loadArtFile(lib.assetsDir + f, lib, errors);
-    rt::loadSoundsFile(lib.assetsDir + "/sounds.json", lib, errors);
-    ASSERT_TRUE(errors.ok()) << errors.lines.front();
-    lib.mutableSymbols()["RoomEndingHolder"].layers.clear();  // the clear screen is the shell's
-    rt::SoundSystem::install(std::make_unique<rt::HeadlessSound>(&lib));
-    stage = std::make_unique<rt::Stage>(lib);
-    stage->setScreenSize(640, 960);
-    Game::setHintsFile(ER_SOURCE_DIR "/assets/hints.json");
-    game = std::make_unique<Game>();
-    game->currentRoom = 2;
-    game->setCurAnsState();
-    root = std::make_shared<rt::Clip>();
-    stage->setRoot(root);
-    body = dynamic_cast<Room02Body*>(root->addChild(stage->factory().make("Room02Body")));
-    stage->runScripts();
-    tap("start_btn");
-    heard();
-  }
-
-  void TearDown() override { EXPECT_TRUE(stage->errors().empty()) << stage->errors().front(); }
-
-  void tick(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      stage->tick();
-      rt::SoundSystem::instance().tick();
-    }
-  }
-  void waitQuiet() {
-    for (int i = 0; i < 300 && !stage->quiet(); ++i) tick();
-  }
-  rt::DisplayObject* obj(const std::string& target) { return rt::resolveAny(*stage, target); }
-  rt::Clip* clip(const std::string& target) { return obj(target)->asClip(); }
-  void press(const std::string& target) { stage->pointerDown(rt::stageCentre(*rt::resolveTappable(*stage, target))); }
-  void release() { stage->pointerUp(stage->pointerStage()); }
-  void tap(const std::string& target) {
-    press(target);
-    release();
-    tick();
-  }
-  Sounds heard() { return rt::NamedSounds::takeStarted(); }
-  int step(int i) { return game->getCurAnswerState().at(i); }
-
-  void enterPlace(const std::string& hotspot) {
-    tap(hotspot);
-    waitQuiet();
-    ASSERT_EQ(body->stage_mc->currentLabel(), "zoom");
-  }
   void openCloseUp(const std::string& place, const std::string& button) {
     enterPlace(place);
     tap(button);
@@ -101,12 +29,6 @@ class Room02Test : public ::testing::Test {
   void pressButtons(const std::vector<int>& order) {
     for (int n : order) tap("b" + std::to_string(n) + "_btn");
   }
-
-  rt::ArtLibrary lib;
-  std::unique_ptr<rt::Stage> stage;
-  std::unique_ptr<Game> game;
-  std::shared_ptr<rt::Clip> root;
-  Room02Body* body = nullptr;
 };
 
 // The answer is 3 6 1 8 2 7 4 5; each row is one run of presses from a freshly entered close-up.

@@ -1,83 +1,29 @@
 // Room 9's turntable on the shipped art: the disc follows the finger around its centre and is judged
 // where it stands when the finger lifts or slides off; half a turn, give or take ten degrees, frees the coin.
-//
-//   root (plain clip)
-//   └─ Room09Body: stage_mc (overview main_mc, place holder zoom_mc), menu_mc, candy_mc, before_mc
-//      (the right wall's "turntable" close-up holds disc_mc on its "record" frame)
-#include <gtest/gtest.h>
-
+// (The right wall's "turntable" close-up holds disc_mc on its "record" frame.)
+#include <algorithm>
 #include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "rooms/register.hpp"
+#include "room_harness.hpp"
 #include "rooms/room09/Room09Body.hpp"
 #include "rooms/room09/Room09RightWallView.hpp"
-#include "rt/driver.hpp"
-#include "rt/registry.hpp"
-#include "rt/sound.hpp"
-#include "rt/stage.hpp"
-#include "services/Game.hpp"
 
 namespace {
 
-using Sounds = std::vector<std::string>;
 constexpr double kPi = 3.14159265358979323846;
 
-class Room09TurntableTest : public ::testing::Test {
+class Room09TurntableTest : public RoomHarness<Room09Body> {
  protected:
-  static void SetUpTestSuite() { registerRoomClasses(rt::ClassRegistry::instance()); }
-
-  void SetUp() override {
-    rt::ArtErrors errors;
-    lib.assetsDir = ER_SOURCE_DIR "/assets";
-    // Room 5 draws the candy "square02" that room 9 shares with it.
-    for (const char* f : {"/art/engine.json", "/art/room05.json", "/art/room09.json"})
-      rt::loadArtFile(lib.assetsDir + f, lib, errors);
-    rt::loadSoundsFile(lib.assetsDir + "/sounds.json", lib, errors);
-    ASSERT_TRUE(errors.ok()) << errors.lines.front();
-    lib.mutableSymbols()["RoomEndingHolder"].layers.clear();  // the clear screen is the shell's
-    rt::SoundSystem::install(std::make_unique<rt::HeadlessSound>(&lib));
-    stage = std::make_unique<rt::Stage>(lib);
-    stage->setScreenSize(640, 960);
-    Game::setHintsFile(ER_SOURCE_DIR "/assets/hints.json");
-    game = std::make_unique<Game>();
-    game->currentRoom = 9;
-    game->setCurAnsState();
-    root = std::make_shared<rt::Clip>();
-    stage->setRoot(root);
-    body = dynamic_cast<Room09Body*>(root->addChild(stage->factory().make("Room09Body")));
-    stage->runScripts();
-    tap("start_btn");
-  }
-
-  void TearDown() override { EXPECT_TRUE(stage->errors().empty()) << stage->errors().front(); }
-
-  void tick(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      stage->tick();
-      rt::SoundSystem::instance().tick();
-    }
-  }
-  rt::DisplayObject* obj(const std::string& target) { return rt::resolveAny(*stage, target); }
-  void tap(const std::string& target) {
-    rt::Point c = rt::stageCentre(*rt::resolveTappable(*stage, target));
-    stage->pointerDown(c);
-    stage->pointerUp(c);
-    tick();
-  }
-  Sounds heard() { return rt::NamedSounds::takeStarted(); }
+  // Room 5 draws the candy "square02" that room 9 shares with it.
+  Room09TurntableTest() : RoomHarness(9, "Room09Body", {"room05.json", "room09.json"}) {}
 
   // The record put on the turntable: the close-up shows the disc, ready to turn.
   void readyDisc() {
-    body->itemGetSet("record01");
-    tap("m2_btn");
-    tap("p03_right");
-    for (int i = 0; i < 30 && !stage->quiet(); ++i) tick();
+    hold("record01", 2);
+    enterPlace("p03_right");
     tap("turntable_btn");
     tap("record_set_btn");
-    ASSERT_EQ(obj("place_mc/zoom_mc")->asClip()->currentLabel(), "record");
+    ASSERT_EQ(clip("place_mc/zoom_mc")->currentLabel(), "record");
     disc = obj("disc_mc");
     heard();
   }
@@ -102,11 +48,6 @@ class Room09TurntableTest : public ::testing::Test {
     finalAngle = start + deg;
   }
 
-  rt::ArtLibrary lib;
-  std::unique_ptr<rt::Stage> stage;
-  std::unique_ptr<Game> game;
-  std::shared_ptr<rt::Clip> root;
-  Room09Body* body = nullptr;
   rt::DisplayObject* disc = nullptr;
   double finalAngle = 0;
 };
