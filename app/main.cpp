@@ -14,13 +14,7 @@
 #include "rt/stage.hpp"
 #include "rt/window.hpp"
 
-// The SDL_mixer backend; until it is built, the window runs with the silent recorder.
-#if __has_include("sdl/mixer_sound.hpp")
 #include "sdl/mixer_sound.hpp"
-#define ER_APP_HAS_MIXER 1
-#else
-#define ER_APP_HAS_MIXER 0
-#endif
 
 namespace {
 
@@ -47,11 +41,9 @@ bool loadArt(const std::string& dir, rt::ArtLibrary& lib) {
 }
 
 void installSound(const rt::ArtLibrary& lib, bool headless) {
-#if ER_APP_HAS_MIXER
   if (!headless) {
     if (auto mixer = rt::MixerSound::tryOpen(lib)) return rt::SoundSystem::install(std::move(mixer));
   }
-#endif
   rt::SoundSystem::install(std::make_unique<rt::HeadlessSound>(&lib));
 }
 
