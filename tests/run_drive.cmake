@@ -1,21 +1,21 @@
-# Runs one walkthrough: cmake -DEXE=... -DSCRIPT=roomNN.drive -DWORK=dir -P run_walkthrough.cmake
-# Beside NAME.drive, NAME.seed.json (if present) is passed as --record-seed, NAME.services.json as
-# --services and NAME.screen (one line, WxH) as --screen.
+# Runs one game script: cmake -DEXE=... -DSCRIPT=NAME.drive -DWORK=dir -P run_drive.cmake
+# Beside NAME.drive, NAME.services.json (if present) is passed as --services, NAME.screen (one line, WxH)
+# as --screen and NAME.seed.json as --record-seed.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 set(args --drive ${SCRIPT} --data-dir ${WORK}/data)
-if(EXISTS ${dir}/${name}.seed.json)
-  file(READ ${dir}/${name}.seed.json seed)
-  list(APPEND args --record-seed "${seed}")
-endif()
 if(EXISTS ${dir}/${name}.services.json)
   list(APPEND args --services ${dir}/${name}.services.json)
 endif()
 if(EXISTS ${dir}/${name}.screen)
   file(STRINGS ${dir}/${name}.screen screen LIMIT_COUNT 1)
   list(APPEND args --screen ${screen})
+endif()
+if(EXISTS ${dir}/${name}.seed.json)
+  file(READ ${dir}/${name}.seed.json seed)
+  list(APPEND args --record-seed "${seed}")
 endif()
 execute_process(COMMAND ${EXE} ${args} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
