@@ -18,13 +18,13 @@ void noticeOnce(const std::string& msg) {
   std::fprintf(stderr, "eighteen-rooms: %s\n", msg.c_str());
 }
 
-std::optional<FontFile> matchWithChinese(const char* name) {
+std::optional<FontFile> matchWithChinese(FcConfig* config, const char* name) {
   FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name));
   if (!pat) return std::nullopt;
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcConfigSubstitute(config, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   FcResult res;
-  FcPattern* m = FcFontMatch(nullptr, pat, &res);
+  FcPattern* m = FcFontMatch(config, pat, &res);
   FcPatternDestroy(pat);
   if (!m) return std::nullopt;
   std::optional<FontFile> out;
@@ -123,9 +123,13 @@ SDL_Surface* composeLines(TTF_Font* f, const std::vector<std::string>& lines, in
 
 std::optional<FontFile> findCjkFont() {
   if (const char* env = std::getenv("ER_FONT"); env && *env) return FontFile{env, 0};
-  if (!FcInit()) return std::nullopt;
-  if (auto f = matchWithChinese("WenQuanYi Micro Hei")) return f;
-  return matchWithChinese(":lang=zh-cn");
+  // A configuration of our own, destroyed after the look-up, leaves nothing of fontconfig behind.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return std::nullopt;
+  auto found = matchWithChinese(config, "WenQuanYi Micro Hei");
+  if (!found) found = matchWithChinese(config, ":lang=zh-cn");
+  FcConfigDestroy(config);
+  return found;
 }
 
 TextCache::TextCache(SDL_Renderer* r) : r_(r) {

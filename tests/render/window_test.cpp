@@ -178,7 +178,9 @@ TEST(RealWindow, OpensUnderXvfbAndTakesAShot) {
   std::filesystem::create_directories(dir);
   std::string shot = (dir / "window.png").string(), log = (dir / "log.txt").string();
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string cmd = "xvfb-run -a -s '-screen 0 1024x1024x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ER_WINDOW_SHOT='" +
+  // The X and D-Bus client libraries keep allocations to the end; a leak check there would judge them.
+  std::string cmd = "xvfb-run -a -s '-screen 0 1024x1024x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
+                    "ASAN_OPTIONS=detect_leaks=0 ER_WINDOW_SHOT='" +
                     shot + "' '" + self + "' --gtest_filter=RealWindowInside.* > '" + log + "' 2>&1";
   int rc = std::system(cmd.c_str());
   std::stringstream out;
