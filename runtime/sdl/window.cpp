@@ -3,6 +3,8 @@
 #include "rt/window.hpp"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <SDL.h>
@@ -228,11 +230,24 @@ void noDisplay(const char* why) {
   std::fprintf(stderr, "eighteen-rooms: no display to open a window on (%s); run headless with --drive SCRIPT\n", why);
 }
 
+// SDL falls back to its invisible offscreen driver when no display answers; only a driver asked for by
+// name (SDL_VIDEODRIVER, as the tests do) may be one that shows nothing.
+bool invisibleFallback() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const char* got = SDL_GetCurrentVideoDriver();
+  return (!asked || !*asked) && got && (std::strcmp(got, "offscreen") == 0 || std::strcmp(got, "dummy") == 0);
+}
+
 }  // namespace
 
 int runWindow(Stage& stage, const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     noDisplay(SDL_GetError());
+    return kNoDisplayExit;
+  }
+  if (invisibleFallback()) {
+    noDisplay("only an invisible video driver is available");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return kNoDisplayExit;
   }
   int status = kNoDisplayExit;

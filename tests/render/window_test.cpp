@@ -147,6 +147,21 @@ TEST(NoDisplay, ReturnsTheNoDisplayStatus) {
   EXPECT_NE(err.find("--drive"), std::string::npos) << err;
 }
 
+// With no display and no driver asked for, SDL would fall back to an invisible window that runs forever.
+TEST(NoDisplay, TheInvisibleFallbackIsNoDisplay) {
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is present";
+  unsetenv("SDL_VIDEODRIVER");
+  Scene sc(kArt, 640, 960);
+  WindowOptions o;
+  o.maxFrames = 5;  // an invisible window would run these and report success
+  testing::internal::CaptureStderr();
+  int status = runWindow(*sc.stage, o);
+  std::string err = testing::internal::GetCapturedStderr();
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EXPECT_EQ(status, kNoDisplayExit);
+  EXPECT_NE(err.find("--drive"), std::string::npos) << err;
+}
+
 TEST(FixtureScene, ButtonPlaysItsSound) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   bool heard = false;
