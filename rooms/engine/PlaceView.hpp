@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "rooms/engine/names.hpp"
 #include "rooms/engine/wiring.hpp"
 #include "rt/display.hpp"
 
@@ -102,6 +103,22 @@ class PlaceView : public rt::Clip {
   void keypadBoxClearSet(rt::DisplayObject* box, const std::string& lockedFrame = "") const;
 
   void soundPlaySet(const std::string& name) const;
+
+  /// A lock's check button: a wrong input sounds `wrong` and is kept as it stands; the right one sets the
+  /// lock, redraws and sounds `right`. Returns whether it opened.
+  template <class A, class B>
+  bool lockCheckSet(const std::vector<A>& pass, const std::vector<B>& input, bool& lock,
+                    const std::function<void()>& redraw, const std::string& right = "se_unlock01",
+                    const std::string& wrong = "se_button01") const {
+    if (!sameJoined(pass, input)) {
+      soundPlaySet(wrong);
+      return false;
+    }
+    lock = true;
+    redraw();
+    soundPlaySet(right);
+    return true;
+  }
 
   /// The room body and stage as the room's own classes. A view the art placed where no room's body and
   /// stage are three and two parents up is an art-contract error (reported, never a crash).

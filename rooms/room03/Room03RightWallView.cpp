@@ -113,15 +113,11 @@ void Room03RightWallView::deviceColorBtnClick(rt::Event& e) {
 // A wrong check keeps the colours, so the player goes on turning; the right one drops candy 3 on the desk.
 void Room03RightWallView::deviceOkBtnClick(rt::Event&) {
   Room03Body& b = body();
-  if (!sameJoined(b.frog_device_array, device_input_array)) {
-    soundPlaySet("se_button01");
-    return;
-  }
-  b.frog_device_lock = true;
-  zoom_mc()->gotoAndPlay("drop");
-  stage().viewRoomAllCheck();
-  soundPlaySet("se_unlock01");
-  b.hintStepMarkSet(6);
+  bool opened = lockCheckSet(b.frog_device_array, device_input_array, b.frog_device_lock, [this] {
+    zoom_mc()->gotoAndPlay("drop");
+    stage().viewRoomAllCheck();
+  });
+  if (opened) b.hintStepMarkSet(6);
 }
 
 void Room03RightWallView::addEventColorBtnRemoveSet(rt::Event& e) { removeListenersSet(e, this); }

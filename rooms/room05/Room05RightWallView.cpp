@@ -78,13 +78,7 @@ void Room05RightWallView::boxColorBtnClick(rt::Event& e) {
 // A wrong pattern keeps the cells as they are.
 void Room05RightWallView::boxOkBtnClick(rt::Event&) {
   Room05Body& b = body();
-  if (!sameJoined(b.color_pass_array, b.color_input_array)) {
-    soundPlaySet("se_button01");
-    return;
-  }
-  b.color_pass_lock = true;
-  viewBoxCloseCheck();
-  soundPlaySet("se_unlock01");
+  lockCheckSet(b.color_pass_array, b.color_input_array, b.color_pass_lock, [this] { viewBoxCloseCheck(); });
 }
 
 void Room05RightWallView::addEventColorBtnRemoveSet(rt::Event& e) { removeListenersSet(e, this); }

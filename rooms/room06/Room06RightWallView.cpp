@@ -75,13 +75,7 @@ void Room06RightWallView::deviceMoveBtnOut(rt::Event& e) {
 // A wrong set keeps the poses.
 void Room06RightWallView::deviceOkBtnClick(rt::Event&) {
   Room06Body& b = body();
-  if (!sameJoined(b.device_pass_array, b.device_input_array)) {
-    soundPlaySet("se_button01");
-    return;
-  }
-  b.device_pass_lock = true;
-  viewDeviceAllCheck();
-  soundPlaySet("se_unlock01");
+  lockCheckSet(b.device_pass_array, b.device_input_array, b.device_pass_lock, [this] { viewDeviceAllCheck(); });
 }
 
 void Room06RightWallView::addEventMoveBtnRemoveSet(rt::Event& e) { removeListenersSet(e, this); }

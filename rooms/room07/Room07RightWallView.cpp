@@ -49,14 +49,10 @@ void Room07RightWallView::frogArwBtnClick(rt::DisplayObject& btn) {
 // A wrong setting keeps the dials where they are.
 void Room07RightWallView::frogOkBtnClick(rt::Event&) {
   Room07Body& b = body();
-  if (!sameJoined(b.frog_pass_array, b.frog_input_array)) {
-    soundPlaySet("se_button01");
-    return;
-  }
-  b.frog_pass_lock = true;
-  viewFrogCheck();
-  stage().viewRoomAllCheck();
-  soundPlaySet("se_object01");
+  lockCheckSet(b.frog_pass_array, b.frog_input_array, b.frog_pass_lock, [this] {
+    viewFrogCheck();
+    stage().viewRoomAllCheck();
+  }, "se_object01");
 }
 
 void Room07RightWallView::addEventOkBtnRemoveSet(rt::Event& e) { removeListenersSet(e, this); }

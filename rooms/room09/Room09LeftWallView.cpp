@@ -94,11 +94,10 @@ void Room09LeftWallView::deviceChangeBtnClick(rt::DisplayObject& btn) {
 // A wrong check keeps the poses, so the player goes on from where they stand.
 void Room09LeftWallView::deviceOkBtnClick() {
   Room09Body& b = body();
-  if (!sameJoined(b.device_pass_array, b.device_input_array)) return soundPlaySet("se_button01");
-  b.device_pass_lock = true;
-  viewDeviceCheck();
-  stage().viewRoomAllCheck();
-  soundPlaySet("se_unlock01");
+  lockCheckSet(b.device_pass_array, b.device_input_array, b.device_pass_lock, [this] {
+    viewDeviceCheck();
+    stage().viewRoomAllCheck();
+  });
 }
 
 void Room09LeftWallView::itemMicrophoneCheck() {

@@ -115,11 +115,10 @@ void Room10CenterView::devicePosBtnClick(rt::DisplayObject& btn) {
 // A wrong check keeps the cells as they are.
 void Room10CenterView::deviceOkBtnClick() {
   Room10Body& b = body();
-  if (!sameJoined(b.device_pass_array, b.device_input_array)) return soundPlaySet("se_button01");
-  b.device_pass_lock = true;
-  viewDeviceCheck();
-  stage().viewRoomAllCheck();
-  soundPlaySet("se_unlock01");
+  lockCheckSet(b.device_pass_array, b.device_input_array, b.device_pass_lock, [this] {
+    viewDeviceCheck();
+    stage().viewRoomAllCheck();
+  });
 }
 
 void Room10CenterView::shelfLockCheck() { soundPlaySet("se_lock01"); }

@@ -98,13 +98,7 @@ void Room11CenterView::deviceFireBtnClick(const std::string& name) {
 // A wrong set keeps the flames.
 void Room11CenterView::deviceOkBtnClick() {
   Room11Body& b = body();
-  if (!sameJoined(b.device_pass_array, b.device_input_array)) {
-    soundPlaySet("se_button01");
-    return;
-  }
-  b.device_pass_lock = true;
-  viewDeviceAllCheck();
-  soundPlaySet("se_unlock01");
+  lockCheckSet(b.device_pass_array, b.device_input_array, b.device_pass_lock, [this] { viewDeviceAllCheck(); });
 }
 
 void Room11CenterView::candy01GetCheck() {

@@ -103,10 +103,8 @@ void Room14LeftWallView::weatherMarkBtnClick(rt::DisplayObject& mark) {
 // A wrong check keeps the marks where they are.
 void Room14LeftWallView::weatherOkBtnClick() {
   Room14Body& b = body();
-  if (!sameJoined(b.weather_pass_array, b.weather_input_array)) return soundPlaySet("se_button01");
-  b.weather_pass_lock = true;
-  viewWeatherAllCheck();
-  soundPlaySet("se_object01");
+  lockCheckSet(b.weather_pass_array, b.weather_input_array, b.weather_pass_lock, [this] { viewWeatherAllCheck(); },
+               "se_object01");
 }
 
 void Room14LeftWallView::itemCoinCheck() {

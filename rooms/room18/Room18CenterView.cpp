@@ -122,11 +122,10 @@ void Room18CenterView::deviceCurtainBtnClick(const std::string& name) {
 
 void Room18CenterView::deviceOkBtnClick() {
   Room18Body& b = body();
-  if (!sameJoined(b.device_pass_array, b.device_input_array)) return soundPlaySet("se_button01");
-  b.device_pass_lock = true;
-  viewDeviceCheck();
-  stage().viewRoomAllCheck();
-  soundPlaySet("se_unlock01");
+  lockCheckSet(b.device_pass_array, b.device_input_array, b.device_pass_lock, [this] {
+    viewDeviceCheck();
+    stage().viewRoomAllCheck();
+  });
 }
 
 void Room18CenterView::itemCoinCheck() {
