@@ -1,4 +1,5 @@
-// Scores as data: notes laid from bars, chords tied and broken, faults named, MIDI that loops on its length.
+// Scores as data: notes laid from bars, chords tied and broken, faults named, MIDI that loops on its length;
+// the room music's committed MIDI file is its score's.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -139,6 +140,21 @@ TEST(Score, MidiFileEndsExactlyOnTheLoopAndClosesEveryNote) {
   EXPECT_EQ(w.ons.size(), s.notes.size());
   EXPECT_EQ(w.offs.size(), s.notes.size());
   EXPECT_LE(*std::max_element(w.offs.begin(), w.offs.end()), s.lengthTicks);
+}
+
+TEST(Score, RoomMusicFileIsItsScoreAndLastsAsSoundsJsonSays) {
+  std::ifstream scoreIn(ER_SOURCE_DIR "/assets/music/BGM_play01.score.json");
+  score::Score s = readOrFail(json::parse(scoreIn));
+  std::ifstream midi(ER_SOURCE_DIR "/assets/music/BGM_play01.mid", std::ios::binary);
+  std::vector<uint8_t> committed{std::istreambuf_iterator<char>(midi), {}};
+  EXPECT_EQ(committed, score::toMidi(s)) << "run score2midi on the score and commit its output";
+  std::ifstream soundsIn(ER_SOURCE_DIR "/assets/sounds.json");
+  json bgm = json::parse(soundsIn)["sounds"]["BGM_play01"];
+  EXPECT_EQ(bgm["file"], "music/BGM_play01.mid");
+  EXPECT_NEAR(bgm["ms"].get<double>(), s.lengthMs(), 1);
+  EXPECT_GE(s.lengthMs(), 90000);
+  EXPECT_LE(s.lengthMs(), 120000);
+  EXPECT_EQ(s.lengthTicks % (s.beats * score::TICKS_PER_BEAT), 0) << "the loop is whole bars";
 }
 
 }  // namespace
