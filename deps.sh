@@ -6,6 +6,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev fontconfig fonts-wqy-microhei
+  timgm6mb-soundfont
   xvfb xauth
 )
 missing=()
