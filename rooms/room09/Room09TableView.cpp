@@ -47,7 +47,7 @@ void Room09TableView::boxInputViewCheck() { keypadInputViewSet(main_mc()); }
 // The code read, the sunglasses are done with whether in hand or not, and the hand is emptied.
 void Room09TableView::inputKeta4ClearCheck() {
   if (room().checkerGetItem("sunglass01")) {
-    room().item_array["sunglass01"] = 2;
+    room().itemStateSet("sunglass01", 2);
     room().itemUsedSet();
   }
   viewBoxCloseCheck();

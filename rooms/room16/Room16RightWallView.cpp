@@ -177,7 +177,7 @@ void Room16RightWallView::teaMachineCupSetCheck() {
 void Room16RightWallView::teaMachinePourBtnCheck() {
   Room16Body& b = body();
   if (!b.tea_switch_flag || b.itemState("cup01") != 2) return soundPlaySet("se_button01");
-  b.item_array["cup01"] = Room16Body::CUP_FILLED;
+  b.itemStateSet("cup01", Room16Body::CUP_FILLED);
   viewTeaMachineAllCheck();
   soundPlaySet("se_drink01");
   b.hintStepMarkSet(5);
