@@ -32,9 +32,11 @@ void Room09TableView::viewBoxCheck() {
   else viewBoxCloseCheck();
 }
 
+// A closed frame entered from an open one holds fresh pictures: the sunglasses are drawn again too.
 void Room09TableView::viewBoxCloseCheck() {
   keypadBoxCloseSet(main_mc());
   stage().viewRecordCheck(part(main_mc(), "record_mc"));
+  stage().viewSunglassCheck(part(main_mc(), "sunglass_mc"));
 }
 
 void Room09TableView::viewBoxOpenCheck() {
