@@ -55,6 +55,7 @@ const HeaderLayout& AppRoot::headerLayoutFor(double ratio) {
 }
 
 void AppRoot::frameOneSet() {
+  device_code = "android";
   rt::Stage* stage = rt::Stage::current();
   screen_ratio = double(stage->fullScreenHeight()) / double(stage->fullScreenWidth());
   headerLayoutSet(headerLayoutFor(screen_ratio));
