@@ -9,18 +9,12 @@ struct Pick {
   const char* place;
   const char* button;
 };
-
-std::vector<std::string> allArt() {
-  std::vector<std::string> files;
-  for (int r = 1; r <= 18; ++r) files.push_back((r < 10 ? "room0" : "room") + std::to_string(r) + ".json");
-  return files;
-}
 }  // namespace
 
 template <class Body>
 class PickButtonsTest : public RoomHarness<Body> {
  protected:
-  PickButtonsTest(int room, const char* symbol) : RoomHarness<Body>(room, symbol, allArt()) {}
+  PickButtonsTest(int room, const char* symbol) : RoomHarness<Body>(room, symbol, allRoomArt()) {}
   /// Each button picks once; afterwards it takes no tap, on this visit and the next.
   void expectEachPicksOnce(const std::vector<Pick>& picks) {
     for (const Pick& p : picks) {
@@ -47,7 +41,7 @@ class Room18PickButtonsTest : public PickButtonsTest<Room18Body> {
   Room18PickButtonsTest() : PickButtonsTest(18, "Room18Body") {}
 };
 
-TEST_F(Room12PickButtonsTest, PaperAndCandiesArePickedOnlyOnce) {
+TEST_F(Room12PickButtonsTest, ButtonsBesideTheirPicturesPickedAgain) {
   expectEachPicksOnce({{"p05_table", "paper_btn"},
                        {"p05_table", "candy3_btn"},
                        {"p04_right", "candy5_btn"},
@@ -56,7 +50,7 @@ TEST_F(Room12PickButtonsTest, PaperAndCandiesArePickedOnlyOnce) {
   for (int n : {1, 3, 5}) EXPECT_TRUE(body->checkerGetCandy(n)) << n;
 }
 
-TEST_F(Room18PickButtonsTest, TheRightWallsCandyIsPickedOnlyOnce) {
+TEST_F(Room18PickButtonsTest, CandyButtonBesideItsPicturePickedAgain) {
   expectEachPicksOnce({{"p04_right", "candy3_btn"}});
   EXPECT_TRUE(body->checkerGetCandy(3));
 }

@@ -4,12 +4,6 @@
 #include "rooms/room16/Room16Body.hpp"
 
 namespace {
-std::vector<std::string> allArt() {
-  std::vector<std::string> files;
-  for (int r = 1; r <= 18; ++r) files.push_back((r < 10 ? "room0" : "room") + std::to_string(r) + ".json");
-  return files;
-}
-
 struct Place {
   const char* hotspot;
   std::vector<const char*> closeUps;
@@ -19,7 +13,7 @@ struct Place {
 
 class Room16LeaveTest : public RoomHarness<Room16Body> {
  protected:
-  Room16LeaveTest() : RoomHarness(16, "Room16Body", allArt()) {}
+  Room16LeaveTest() : RoomHarness(16, "Room16Body", allRoomArt()) {}
   std::string backLabel() {
     for (const auto& k : clip("back_btn")->children())
       if (auto* t = dynamic_cast<rt::TextField*>(k.get())) return t->text();
