@@ -5,7 +5,7 @@ PACKAGES=(
   g++ cmake make pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libfontconfig-dev fontconfig fonts-wqy-microhei
+  libfontconfig-dev fontconfig fonts-wqy-microhei fonts-noto-cjk libunibreak-dev libfreetype-dev
   xvfb xauth
 )
 missing=()
