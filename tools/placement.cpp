@@ -137,15 +137,20 @@ class Walker {
     return {d.x + l - pad, d.y + t - pad, r - l + 2 * pad, b - t + 2 * pad};
   }
 
+  // A symbol's frame seen once more in the same place, area and clip adds nothing new.
+  static std::string visitKey(const rt::SymbolDef& s, int f, const Ctx& ctx, const std::string& mask) {
+    std::ostringstream key;
+    const rt::Matrix& m = ctx.m;
+    key.precision(4);
+    key << s.name << '@' << f << ' ' << m.a << ',' << m.b << ',' << m.c << ',' << m.d << ',' << m.tx << ',' << m.ty
+        << ' ' << ctx.area.free.y << ',' << ctx.area.free.height << ' ' << mask;
+    if (ctx.clip) key << ' ' << ctx.clip->x << ',' << ctx.clip->y << ',' << ctx.clip->width << ',' << ctx.clip->height;
+    return key.str();
+  }
+
   // `mask`: the instance of s that clips all of s (never drawn itself).
   void visit(const rt::SymbolDef& s, int f, const Ctx& ctx, const std::string& mask = "") {
-    std::ostringstream key;
-    key << s.name << '@' << f << ' ' << std::lround(ctx.m.a * 1000) << ',' << std::lround(ctx.m.b * 1000) << ','
-        << std::lround(ctx.m.c * 1000) << ',' << std::lround(ctx.m.d * 1000) << ',' << std::lround(ctx.m.tx) << ','
-        << std::lround(ctx.m.ty) << ' ' << ctx.area.free.y << ',' << ctx.area.free.height << ' '
-        << (ctx.clip ? std::lround(ctx.clip->x * 7 + ctx.clip->y * 13 + ctx.clip->width * 17 + ctx.clip->height) : -1)
-        << mask;
-    if (!seen_.insert(key.str()).second) return;
+    if (!seen_.insert(visitKey(s, f, ctx, mask)).second) return;
     Ctx here = ctx;
     if (ctx.area.play && s.frameOf(kFullScreenLabel) == f) here.area = {{0, 0, kStageW, kStageH}, false};
     const rt::SpanDef* m = mask.empty() ? nullptr : spanAt(s, mask, f);
@@ -162,7 +167,7 @@ class Walker {
     if (sp.name == kSkipped || movedByCode(sp)) return;
     Ctx child = ctx;
     child.m = ctx.m * spanMatrix(sp, f);
-    child.path = ctx.path + "/" + (sp.name.empty() ? sp.symbol : sp.name);
+    if (!sp.shape) child.path += "/" + (sp.name.empty() ? sp.symbol : sp.name);
     if (sp.name == kPlayArea) child.area = playArea(s, f, sp, ctx);
     if (sp.shape) {
       if (sp.shape->kind == rt::ShapeKind::Text && !sp.shape->text.empty())
