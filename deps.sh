@@ -19,6 +19,9 @@ PACKAGES=(
   libfontconfig-dev
   fontconfig
   fonts-wqy-microhei
+  fonts-noto-cjk
+  libunibreak-dev
+  libfreetype-dev
   timgm6mb-soundfont
   xvfb
   xauth

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kBadStart = 2;
 constexpr const char* kRootSymbol = "AppRoot";
+constexpr const char* kWindowTitle = "十八间密室";
+constexpr const char* kIconBitmap = "AppIcon.png";
 
 std::string defaultAssets() {
   const char* env = std::getenv("ER_ASSETS");
@@ -66,6 +68,7 @@ int drive(rt::Stage& stage, const AppOptions& o) {
 
 rt::WindowOptions windowOptions(const AppOptions& o) {
   rt::WindowOptions w;
+  w.title = kWindowTitle;
   if (o.screenW) w.width = o.screenW, w.height = o.screenH;
   return w;
 }
@@ -84,10 +87,11 @@ int runGame(const AppOptions& o) {
     std::cerr << "no services component is built in; --services " << o.services << " is ignored\n";
   if (!o.headless() && !lib.symbol(kRootSymbol)) return rt::runFixtureScene(o.assets, windowOptions(o));
   installSound(lib, o.headless());
+  rt::WindowOptions w = windowOptions(o);
+  if (!o.headless()) w.icon = rt::renderIcon(lib, kIconBitmap);  // drawn on a stage of its own, before the game's
   rt::Stage stage(lib);
   if (o.headless()) return drive(stage, o);
   // The root's first frame reads the screen size, so it must be the window's before the root exists.
-  rt::WindowOptions w = windowOptions(o);
   stage.setScreenSize(w.width, w.height);
   stage.setRoot(stage.factory().make(kRootSymbol));
   stage.runScripts();

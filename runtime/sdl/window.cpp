@@ -73,6 +73,7 @@ bool WindowLoop::open() {
   win_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width,
                           opt_.height, flags);
   if (!win_) return false;
+  if (opt_.icon) SDL_SetWindowIcon(win_, opt_.icon.get());
   sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!sdl_) sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_) return false;
