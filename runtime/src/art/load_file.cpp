@@ -50,6 +50,11 @@ void loadBitmap(const std::string& name, Node j, const std::string& file, ArtLib
     if (!r.has(key)) r.error("needs a size " + inQuotes(key));
     else if (r.integer(key, *out) && *out < 1) r.error(inQuotes(key) + " must be at least 1");
   }
+  if (b.w > kMaxBitmapSide || b.h > kMaxBitmapSide) {
+    const std::string most = std::to_string(kMaxBitmapSide);
+    r.error("size " + std::to_string(b.w) + " x " + std::to_string(b.h) + " is larger than " + most + " x " + most);
+    b.w = std::min(b.w, kMaxBitmapSide), b.h = std::min(b.h, kMaxBitmapSide);
+  }
   if (lib.bitmap(name)) return r.error("defined twice (also in " + art::originOf(lib, "bitmap", name) + ")");
   art::noteOrigin(lib, "bitmap", name, file);
   lib.mutableBitmaps()[name] = std::move(b);
