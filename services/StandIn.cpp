@@ -3,9 +3,9 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "rt/app.hpp"
+#include "rt/json.hpp"
 #include "rt/record.hpp"
 #include "rt/stage.hpp"
 
@@ -67,16 +67,16 @@ ServicesScenario ServicesScenario::fromJson(const rt::Json& j, std::vector<std::
 }
 
 ServicesScenario ServicesScenario::load(const std::string& path, std::vector<std::string>& problems) {
-  std::ifstream in(path);
-  if (!in) {
-    problems.push_back(path + ": cannot be read");
+  rt::Json j;
+  std::string why;
+  rt::JsonFile got = rt::readJsonFile(path, j, why);
+  if (got != rt::JsonFile::Ok) {
+    if (got == rt::JsonFile::Missing) why = "no such file";
+    problems.push_back(path + (got == rt::JsonFile::Damaged ? ": not a services scenario (" : ": cannot be read (") + why + ")");
     return fromJson(rt::Json::object(), problems);
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  rt::Json j = rt::Json::parse(ss.str(), nullptr, false);
   std::vector<std::string> found;
-  ServicesScenario s = fromJson(j.is_discarded() ? rt::Json() : j, found);
+  ServicesScenario s = fromJson(j, found);
   for (auto& p : found) problems.push_back(path + ": " + p);
   return s;
 }

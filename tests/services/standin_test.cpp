@@ -1,6 +1,8 @@
 // Our stand-in component: the scenario file, the call record, flags, and its own screens in the window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "fixture.hpp"
@@ -57,14 +59,24 @@ TEST(Scenario, BadMembersAreReportedAndKeepTheirDefaults) {
   }
 }
 
+// A FIFO given as --services once hung the start.
 TEST(Scenario, AFileThatIsMissingOrMalformedGivesTheDefaults) {
   std::string dir = svctest::freshDir("scenario");
   std::ofstream(dir + "/bad.json") << "{\"delay\": 3,";
-  for (std::string path : {dir + "/absent.json", dir + "/bad.json"}) {
+  std::ofstream(dir + "/deep.json") << "{\"delay\": 3, \"x\": " + std::string(300, '[') + std::string(300, ']') + "}";
+  ASSERT_EQ(::mkfifo((dir + "/fifo.json").c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"absent.json", "cannot be read (no such file)"},
+      {"bad.json", "not a services scenario (parse error at line 1"},
+      {"deep.json", "not a services scenario (nested deeper than 256"},
+      {"fifo.json", "not a services scenario (not a regular file)"},
+  };
+  for (const auto& [name, problem] : cases) {
     std::vector<std::string> problems;
+    std::string path = dir + "/" + name;
     ServicesScenario s = ServicesScenario::load(path, problems);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].rfind(path, 0), 0u);
+    EXPECT_EQ(problems[0].rfind(path + ": " + problem, 0), 0u) << problems[0];
     EXPECT_EQ(s.delay, 1);
   }
   std::filesystem::remove_all(dir);

@@ -4,6 +4,7 @@
 
 #include "rt/app.hpp"
 #include "rt/driver.hpp"
+#include "rt/json.hpp"
 #include "rt/record.hpp"
 #include "rt/sound.hpp"
 #include "rt/stage.hpp"
@@ -21,7 +22,11 @@ namespace {
 
 constexpr int kDefaultMaxFrames = 600;
 
-std::string dumped(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string dumped(const Json& v) {
+  std::string text;
+  if (!dumpJsonText(v, text)) throw DriverError("the value is nested deeper than " + std::to_string(kJsonMaxDepth));
+  return text;
+}
 
 void needWords(const ScriptLine& l, size_t least, size_t most, const char* usage) {
   if (l.words.size() < least || l.words.size() > most) throw DriverError(std::string("usage: ") + usage);

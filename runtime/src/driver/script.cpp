@@ -1,5 +1,6 @@
 // Script lines split into words with JSON values, and the comparison operators of `expect` and `until`.
 #include "rt/driver.hpp"
+#include "rt/json.hpp"
 
 namespace rt {
 namespace {
@@ -46,8 +47,10 @@ size_t wordEnd(const std::string& s, size_t i) {
   return i;
 }
 
+// A word that is not a JSON literal (or is nested too deep to be one) is its text.
 Json valueOf(const std::string& text) {
-  Json v = Json::parse(text, nullptr, false);
+  std::string why;
+  Json v = parseJsonText(text, why);
   return v.is_discarded() ? Json(text) : v;
 }
 
