@@ -41,11 +41,34 @@ TEST(ScriptLine, ValuesAreJsonLiteralsElseTheBareWord) {
   for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(l.words[i].value, want[i]) << l.words[i].text;
 }
 
-TEST(ScriptLine, RestAfterIsTheRawPayloadWithoutTheComment) {
-  rt::ScriptLine l = rt::parseScriptLine(R"(status OnLoginSuc {"token": "a  b", "n": 1}   # login)");
-  EXPECT_EQ(l.restAfter(1), R"({"token": "a  b", "n": 1})");
-  EXPECT_EQ(l.restAfter(5), "");
-  EXPECT_EQ(rt::parseScriptLine("status X").restAfter(1), "");
+// A status payload once had to be balanced JSON: `{videoResult:` could not be sent at all.
+TEST(ScriptLine, AStatusPayloadIsTheRestOfTheLineByteForByte) {
+  const struct {
+    std::string line, code, payload;
+  } cases[] = {
+      {R"(status OnLoginSuc {"token": "a  b", "n": 1})", "OnLoginSuc", R"({"token": "a  b", "n": 1})"},
+      {"status OnPlayVideoSuc {videoResult:", "OnPlayVideoSuc", "{videoResult:"},
+      {"status X \"open  [ ] } # not a comment  ", "X", "\"open  [ ] } # not a comment  "},
+      {"status X  two spaces", "X", " two spaces"},
+      {"status X\tafter a tab", "X", "\tafter a tab"},
+      {"  status \"X\" ", "\"X\"", ""},
+      {"status X", "X", ""},
+      {std::string("status X \xff\x01\"", 12), "X", std::string("\xff\x01\"", 3)},
+  };
+  for (const auto& c : cases) {
+    rt::ScriptLine l = rt::parseScriptLine(c.line);
+    ASSERT_EQ(l.words.size(), 2u) << c.line;
+    EXPECT_EQ(l.words[1].text, c.code) << c.line;
+    EXPECT_EQ(l.payload, c.payload) << c.line;
+  }
+  EXPECT_EQ(rt::parseScriptLine("expect a == 1 # status X y").payload, "");
+}
+
+TEST(ScriptLine, AValueNestedTooDeepIsItsText) {
+  const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+  rt::ScriptLine l = rt::parseScriptLine("expect record.a == " + deep);
+  ASSERT_EQ(l.words.size(), 4u);
+  EXPECT_EQ(l.words[3].value, Json(deep));
 }
 
 TEST(ScriptLine, UnterminatedValuesAreErrors) {

@@ -221,10 +221,10 @@ std::string Driver::cmdApp(const ScriptLine& l, int) {
 }
 
 std::string Driver::cmdStatus(const ScriptLine& l, int) {
-  needWords(l, 2, static_cast<size_t>(-1), "status CODE [PAYLOAD...]");
+  needWords(l, 2, 2, "status CODE [PAYLOAD...]");
   if (!statusHook_) throw DriverError("no services component");
   const std::string code = nameOf(l.words[1]);
-  if (!statusHook_(code, l.restAfter(1))) throw DriverError("status " + code + ": nothing took it");
+  if (!statusHook_(code, l.payload)) throw DriverError("status " + code + ": nothing took it");
   return "ok";
 }
 

@@ -84,10 +84,6 @@ bool has(const Json& a, const Json& b) {
 
 }  // namespace
 
-std::string ScriptLine::restAfter(size_t i) const {
-  return i < words.size() ? trim(text.substr(words[i].end)) : std::string();
-}
-
 ScriptLine parseScriptLine(const std::string& line) {
   ScriptLine out;
   size_t i = 0;
@@ -98,8 +94,12 @@ ScriptLine parseScriptLine(const std::string& line) {
     std::string text = line.substr(i, e - i);
     out.words.push_back({text, valueOf(text), e});
     i = e;
+    if (out.words.size() == 2 && out.words[0].text == "status") {
+      out.payload = line.substr(i < line.size() && line[i] == ' ' ? i + 1 : i);
+      break;
+    }
   }
-  out.text = line.substr(0, i);
+  out.text = trim(line.substr(0, i));
   return out;
 }
 
