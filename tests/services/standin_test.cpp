@@ -105,6 +105,28 @@ TEST(StandIn, RecordsCallsWithTheirArgumentAndAnswersLogout) {
   EXPECT_EQ(w.standIn().logLines().back(), "登出......");
 }
 
+// Every call, log line and toast was once kept for the whole session, read or not (22 MB after 300,000
+// events in the window).
+TEST(StandIn, KeepsItsRecordsOnlyWhenAskedAndThenOnlyTheNewest) {
+  World w;
+  ServicesStandIn::keepRecords(false);
+  w.query("calls");
+  for (int i = 0; i < 100; ++i) SDKManager::getInstance()->showToast("t");
+  EXPECT_EQ(w.query("calls"), Json::array());
+  EXPECT_TRUE(w.standIn().toasts().empty());
+  EXPECT_TRUE(w.standIn().logLines().empty());
+
+  ServicesStandIn::keepRecords(true);
+  const size_t most = rt::KeptRecord<Json>::kMost;
+  for (size_t i = 0; i < most; ++i) SDKManager::getInstance()->showToast(std::to_string(i));
+  Json calls = w.query("calls");
+  ASSERT_EQ(calls.size(), most);  // two calls a toast: the older half gave way
+  EXPECT_EQ(calls.back(), Json({{"name", "kyt_toast"}, {"arg", std::to_string(most - 1)}}));
+  EXPECT_EQ(calls.front(), Json({{"name", "kyt_log"}, {"arg", "kyt_toast called in extension"}}));
+  EXPECT_EQ(w.standIn().toasts().size(), most);
+  EXPECT_EQ(w.standIn().logLines().size(), most);
+}
+
 TEST(StandIn, HeadlessShowsNothingOfItsOwn) {
   World w;
   size_t before = w.stage->root()->asContainer()->numChildren();
