@@ -132,6 +132,8 @@ std::vector<Case> cases() {
        "t.json: symbol C0: symbols nested 65 deep, more than 64: C0 > C1 > C2 > C3 > ... > C64"},
       {"bitmap too large", R"({"bitmaps": {"B": {"file": "a.png", "w": 5000, "h": 10}}})",
        "t.json: bitmap B: size 5000 x 10 is larger than 4096 x 4096"},
+      // Found by fuzz_art: a name that holds an escaped line break once split its message in two.
+      {"line break in a name", R"({"symbols": {"S\nT": {"frame": 3}}})", "t.json: symbol S\\nT: unknown member \"frame\""},
       {"text too long", shape(R"("type": "text", "text": ")" + repeated("字", 1001) + "\""),
        at + "shape: \"text\" is 1001 characters, longer than 1000"},
   };

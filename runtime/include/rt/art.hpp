@@ -120,6 +120,9 @@ struct ArtErrors {
   bool ok() const { return lines.empty(); }
 };
 
+/// Control characters (a name may hold an escaped "\n") written as escapes, so a message stays one line.
+std::string oneLineText(std::string text);
+
 /// Parses one art file into the library. Malformed input adds error lines, never throws.
 void loadArtFile(const std::string& path, ArtLibrary& lib, ArtErrors& errors);
 /// Parses art text (for tests); `file` names it in messages.

@@ -62,6 +62,8 @@ class Reader {
   ArtErrors& errors_;
 };
 
+/// Applies oneLineText to the lines from `from` on.
+void keepOneLine(ArtErrors& errors, std::size_t from);
 /// The text in double quotes, as messages name members and values.
 std::string inQuotes(const std::string& s);
 /// The prefix followed by the number ("#2").
