@@ -20,6 +20,8 @@ inline constexpr std::string_view kJsonTooDeep = "nested deeper than";
 /// Parses JSON text. On failure the value is discarded and `error` holds one line: "nested deeper than
 /// 256 ..." or the parser's own message.
 Json parseJsonText(std::string_view text, std::string& error);
+/// The same without the message; it raises no exception inside, so it is cheap on text that is not JSON.
+Json parseJsonText(std::string_view text);
 /// Nesting depth of a value: 0 for a scalar, 1 for [] or {}; counted without recursion.
 int jsonDepth(const Json& v);
 /// The value as JSON text (bytes that are not UTF-8 replaced); false, with `out` empty, when the value is

@@ -49,8 +49,7 @@ size_t wordEnd(const std::string& s, size_t i) {
 
 // A word that is not a JSON literal (or is nested too deep to be one) is its text.
 Json valueOf(const std::string& text) {
-  std::string why;
-  Json v = parseJsonText(text, why);
+  Json v = parseJsonText(text);
   return v.is_discarded() ? Json(text) : v;
 }
 

@@ -56,6 +56,11 @@ Json parseJsonText(std::string_view text, std::string& error) {
   }
 }
 
+Json parseJsonText(std::string_view text) {
+  if (!tooDeepAt(text).empty()) return Json::value_t::discarded;
+  return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+}
+
 int jsonDepth(const Json& v) {
   int deepest = 0;
   std::vector<std::pair<const Json*, int>> todo{{&v, 0}};
