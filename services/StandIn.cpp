@@ -73,7 +73,8 @@ ServicesScenario ServicesScenario::load(const std::string& path, std::vector<std
   rt::JsonFile got = rt::readJsonFile(path, j, why);
   if (got != rt::JsonFile::Ok) {
     if (got == rt::JsonFile::Missing) why = "no such file";
-    problems.push_back(path + (got == rt::JsonFile::Damaged ? ": not a services scenario (" : ": cannot be read (") + why + ")");
+    const char* what = got == rt::JsonFile::Damaged ? ": not a services scenario (" : ": cannot be read (";
+    problems.push_back(path + what + why + ")");
     return fromJson(rt::Json::object(), problems);
   }
   std::vector<std::string> found;

@@ -10,7 +10,8 @@ std::optional<rt::Json> parsePayloadObject(const std::string& text) {
   std::string why;
   rt::Json j = rt::parseJsonText(text, why);
   // Only the nesting limit is said: a payload that is merely malformed is dropped as before.
-  if (why.rfind(rt::kJsonTooDeep, 0) == 0) std::cerr << "eighteen-rooms: a services payload is refused: " << why << "\n";
+  if (why.rfind(rt::kJsonTooDeep, 0) == 0)
+    std::cerr << "eighteen-rooms: a services payload is refused: " << why << "\n";
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   return j;
 }

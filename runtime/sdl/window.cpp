@@ -223,7 +223,8 @@ void WindowLoop::saveShot() {
   std::string why = "cannot read the window";
   bool ok = s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
             gfx::writePngFile(s, opt_.shotPath, why);
-  if (!ok) std::fprintf(stderr, "eighteen-rooms: cannot save the window to %s: %s\n", opt_.shotPath.c_str(), why.c_str());
+  if (!ok)
+    std::fprintf(stderr, "eighteen-rooms: cannot save the window to %s: %s\n", opt_.shotPath.c_str(), why.c_str());
   if (s) SDL_FreeSurface(s);
   SDL_RenderPresent(sdl_);
 }

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::ofstream(dir + "/fuzz.json", std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<long>(size));
+  std::ofstream(dir + "/fuzz.json", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   auto record = rt::LocalRecord::open("fuzz");
   record->storedValue("tipsNum");
   record->set("tipsNum", 1);

@@ -46,7 +46,8 @@ TEST(BoundedJson, NestingPastTheLimitIsRefusedInOneLineBeforeParsing) {
 }
 
 TEST(BoundedJson, ParseErrorsAreOneLineWithoutTheLibrarysTag) {
-  for (const std::string& text : {std::string("{oops"), std::string("[1,"), std::string("\"a\nb\""), "\"" + std::string(5000, 'x')}) {
+  const std::string texts[] = {"{oops", "[1,", "\"a\nb\"", "\"" + std::string(5000, 'x')};
+  for (const std::string& text : texts) {
     std::string error;
     EXPECT_TRUE(rt::parseJsonText(text, error).is_discarded());
     EXPECT_EQ(error.rfind("parse error at line ", 0), 0u) << error;

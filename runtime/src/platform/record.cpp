@@ -105,7 +105,8 @@ void LocalRecord::load() {
 
 void LocalRecord::lockAsItIs(const std::string& state) {
   locked_ = "the record on disk " + state;
-  notice("the record " + path_ + " " + state + "; it stays as it is, the game starts with an empty record and will not save over it");
+  notice("the record " + path_ + " " + state +
+         "; it stays as it is, the game starts with an empty record and will not save over it");
 }
 
 void LocalRecord::keepAside(const std::string& why) {
@@ -139,7 +140,8 @@ bool LocalRecord::write(std::string& why) {
   if (!files::makeDirs(std::filesystem::path(path_).parent_path().string(), why)) return false;
   // Strings that are not UTF-8 are written with replacement characters rather than lost.
   std::string bytes;
-  if (!dumpJsonText(data_, bytes, 2)) return why = "a value is nested deeper than " + std::to_string(kJsonMaxDepth), false;
+  if (!dumpJsonText(data_, bytes, 2))
+    return why = "a value is nested deeper than " + std::to_string(kJsonMaxDepth), false;
   return files::replaceAtomically(path_, bytes + "\n", flushFault(), why);
 }
 
