@@ -64,11 +64,16 @@ TEST(ScriptLine, AStatusPayloadIsTheRestOfTheLineByteForByte) {
   EXPECT_EQ(rt::parseScriptLine("expect a == 1 # status X y").payload, "");
 }
 
-TEST(ScriptLine, AValueNestedTooDeepIsItsText) {
+TEST(ScriptLine, AValueNestedTooDeepIsAnError) {
   const std::string deep = std::string(5000, '[') + std::string(5000, ']');
-  rt::ScriptLine l = rt::parseScriptLine("expect record.a == " + deep);
-  ASSERT_EQ(l.words.size(), 4u);
-  EXPECT_EQ(l.words[3].value, Json(deep));
+  try {
+    rt::parseScriptLine("expect record.a == " + deep);
+    ADD_FAILURE() << "no error";
+  } catch (const rt::DriverError& e) {
+    EXPECT_EQ(std::string(e.what()), "a value nested deeper than 256 at line 1, column 257");
+  }
+  const std::string deepest = std::string(256, '[') + std::string(256, ']');
+  EXPECT_EQ(rt::parseScriptLine("expect record.a == " + deepest).words[3].value.dump(), deepest);
 }
 
 TEST(ScriptLine, UnterminatedValuesAreErrors) {

@@ -47,10 +47,14 @@ size_t wordEnd(const std::string& s, size_t i) {
   return i;
 }
 
-// A word that is not a JSON literal (or is nested too deep to be one) is its text.
+// A word that is not a JSON literal is its text; one nested too deep to read is an error.
 Json valueOf(const std::string& text) {
   Json v = parseJsonText(text);
-  return v.is_discarded() ? Json(text) : v;
+  if (!v.is_discarded()) return v;
+  std::string why;
+  if ((text[0] == '[' || text[0] == '{') && parseJsonText(text, why).is_discarded() && why.rfind(kJsonTooDeep, 0) == 0)
+    throw DriverError("a value " + why);
+  return text;
 }
 
 bool ordered(const Json& a, const Json& b, const std::string& op) {
