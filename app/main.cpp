@@ -56,13 +56,14 @@ std::shared_ptr<rt::DisplayObject> makeRoot(rt::Stage& stage) {
   return std::make_shared<rt::Clip>();
 }
 
+// The driver comes first, so the records its queries read are kept from the root's first frame on.
 int drive(rt::Stage& stage, const AppOptions& o) {
   stage.setScreenSize(o.screenW ? o.screenW : 1080, o.screenH ? o.screenH : 1920);
-  stage.setRoot(makeRoot(stage));
-  stage.runScripts();
   DriverOutput out;
   rt::Driver driver(stage, out.stream(), std::cerr);
   installGameQueries(driver);
+  stage.setRoot(makeRoot(stage));
+  stage.runScripts();
   return driver.runFile(o.drive);
 }
 
