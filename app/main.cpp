@@ -6,6 +6,7 @@
 #include "driver_output.hpp"
 #include "game.hpp"
 #include "options.hpp"
+#include "scratch_data_dir.hpp"
 #include "rt/app.hpp"
 #include "rt/driver.hpp"
 #include "rt/record.hpp"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kBadStart = 2;
 constexpr const char* kRootSymbol = "AppRoot";
+constexpr const char* kWindowTitle = "十八间密室";
+constexpr const char* kIconBitmap = "AppIcon.png";
 
 std::string defaultAssets() {
   const char* env = std::getenv("ER_ASSETS");
@@ -77,11 +80,17 @@ int drive(rt::Stage& stage, const AppOptions& o) {
 
 rt::WindowOptions windowOptions(const AppOptions& o) {
   rt::WindowOptions w;
+  w.title = kWindowTitle;
   if (o.screenW) w.width = o.screenW, w.height = o.screenH;
   return w;
 }
 
 int runGame(const AppOptions& o) {
+  if (!o.headless()) {
+    // Before art, sound and services start, so their notices do not bury the one line that matters.
+    std::string why = rt::displayProblem();
+    if (!why.empty()) return rt::reportNoDisplay(why), rt::kNoDisplayExit;
+  }
   rt::ArtLibrary lib;
   registerGameClasses(rt::ClassRegistry::instance());
   if (!loadArt(o.assets, lib)) return kBadStart;
@@ -90,10 +99,11 @@ int runGame(const AppOptions& o) {
     std::cerr << "no services component is built in; --services " << o.services << " is ignored\n";
   if (!o.headless() && !lib.symbol(kRootSymbol)) return rt::runFixtureScene(o.assets, windowOptions(o));
   rt::DeferredSound* audio = installSound(lib, o.headless());
+  rt::WindowOptions w = windowOptions(o);
+  if (!o.headless()) w.icon = rt::renderIcon(lib, kIconBitmap);  // drawn on a stage of its own, before the game's
   rt::Stage stage(lib);
   if (o.headless()) return drive(stage, o);
   // The root's first frame reads the screen size, so it must be the window's before the root exists.
-  rt::WindowOptions w = windowOptions(o);
   w.exitAfterFirstPresent = exitAfterFirstFrame();
   w.afterFirstPresent = [audio, &lib] { openAudio(audio, lib); };
   stage.setScreenSize(w.width, w.height);
@@ -112,7 +122,9 @@ int main(int argc, char** argv) {
     return kBadStart;
   }
   if (options.help) return (std::cout << usageText()), 0;
+  ScratchDataDir scratch;
   if (!options.dataDir.empty()) rt::setDataDir(options.dataDir);
+  else if (options.headless() && !scratch.open()) return kBadStart;
   try {
     return runGame(options);
   } catch (const std::exception& e) {

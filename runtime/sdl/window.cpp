@@ -73,6 +73,7 @@ bool WindowLoop::open() {
   win_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width,
                           opt_.height, flags);
   if (!win_) return false;
+  if (opt_.icon) SDL_SetWindowIcon(win_, opt_.icon.get());
   sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!sdl_) sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_) return false;
@@ -230,10 +231,6 @@ void WindowLoop::saveShot() {
   SDL_RenderPresent(sdl_);
 }
 
-void noDisplay(const char* why) {
-  std::fprintf(stderr, "eighteen-rooms: no display to open a window on (%s); run headless with --drive SCRIPT\n", why);
-}
-
 // SDL falls back to its invisible offscreen driver when no display answers; only a driver asked for by
 // name (SDL_VIDEODRIVER, as the tests do) may be one that shows nothing.
 bool invisibleFallback() {
@@ -246,11 +243,11 @@ bool invisibleFallback() {
 
 int runWindow(Stage& stage, const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    noDisplay(SDL_GetError());
+    reportNoDisplay(SDL_GetError());
     return kNoDisplayExit;
   }
   if (invisibleFallback()) {
-    noDisplay("only an invisible video driver is available");
+    reportNoDisplay("only an invisible video driver is available");
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return kNoDisplayExit;
   }
@@ -258,7 +255,7 @@ int runWindow(Stage& stage, const WindowOptions& options) {
   {
     WindowLoop loop(stage, options);
     if (loop.open()) status = loop.run();
-    else noDisplay(SDL_GetError());
+    else reportNoDisplay(SDL_GetError());
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return status;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "shell/ClearScreen.hpp"
+#include "fixture_room.hpp"
 #include "shell/MainContent.hpp"
 #include "shell_game.hpp"
 
@@ -72,6 +73,21 @@ TEST(RoomClear, NextButtonAsksForAdvertLevelAndRatingInOrder) {
   }
 }
 
+TEST(RoomClear, CandyRowShowsTheClearedRoomsOwnCandies) {
+  struct Row {
+    int room;
+    const char* row;  // the candies' nearest named holder
+  } rows[] = {{4, "ending_mc"}, {5, "ending_mc"}, {18, "clear_mc"}};
+  for (const Row& r : rows) {
+    ShellGame game(withSeed({{"complete_number", r.room - 1}}));
+    clearRoom(game, r.room);
+    for (int n = 1; n <= 5; ++n)
+      EXPECT_EQ(game.q(std::string("obj.") + r.row + "/candy" + std::to_string(n) + "_mc.label"),
+                FixtureRoomBody::kCandies[(r.room + n) % 5])
+          << "room " << r.room << ", candy " << n;
+  }
+}
+
 TEST(RoomClear, LeadsThroughTheExitAndRoomChangeTransitionsIntoTheNextRoom) {
   ShellGame game(withSeed({{"complete_number", 4}}));
   clearRoom(game, 5);
@@ -132,6 +148,26 @@ TEST(RoomClear, WithoutANextRoomOnlyLeadsBackToTheTitle) {
   EXPECT_EQ(game.q("screen"), "title");
   EXPECT_EQ(game.q("sounds"), Json::array({"se_door_close"}));
   EXPECT_EQ(game.q("main.play_room_number"), 18);
+}
+
+// A hint tapped above a clear screen was spent on a room already escaped.
+TEST(ClearScreens, HintBarLostAHintOnAnEscapedRoom) {
+  const char* bar[] = {"hint_mc/prompt", "hint_mc/review", "hint_mc/options/open_btn", "option_menu_mc/open_btn"};
+  for (int room : {4, 18}) {
+    SCOPED_TRACE(room);
+    ShellGame game(withSeed({{"complete_number", room - 1}}));
+    game.toTitle();
+    game.playOffered();
+    ASSERT_EQ(game.run("tap hint_mc/review"), "ok") << "live while the room is played";
+    ASSERT_EQ(game.run("tap fixture_escape_btn"), "ok");
+    for (const char* b : bar) EXPECT_EQ(game.run(std::string("tap ") + b).rfind("error", 0), 0u) << b;
+    EXPECT_EQ(game.q("record.tipsNum"), 2);
+    EXPECT_EQ(game.q("root.panels"), Json::array());
+    if (room == 18) continue;
+    ASSERT_EQ(game.run("tap play_btn"), "ok");
+    ASSERT_TRUE(game.until("play"));
+    EXPECT_EQ(game.run("tap hint_mc/review"), "ok") << "the next room's bar is live again";
+  }
 }
 
 TEST(RoomClear, InRoomClampsARoomPastTheLast) {
