@@ -89,6 +89,10 @@ Rect Painter::leafBox(DisplayObject& o, const Matrix& m) {
   if (!d->fill && !d->stroke && d->kind != ShapeKind::Line) return {};  // an invisible hit area
   Rect lb = static_cast<Graphic&>(o).localBounds();
   if (d->stroke || d->kind == ShapeKind::Line) lb = grown(lb, d->strokeWidth / 2);
+  if (const auto& sh = d->shadow) {  // blurred three times over half its width, a shadow reaches 1.5 blur
+    Rect under = outlineBox(*d);
+    lb = lb.united(grown({under.x + sh->dx, under.y + sh->dy, under.width, under.height}, 1.5 * sh->blur + 2 / std::max(0.01, scaleOf(m))));
+  }
   return grown(m.applyBounds(lb), 2 + std::max(0.0, 1 - d->strokeWidth * scaleOf(m)) / 2);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "paint.hpp"
 #include "painter.hpp"
 
 namespace rt::gfx {
@@ -28,8 +29,24 @@ unsigned long long hashShape(const ShapeDef& d) {
   h = mixHash(h, d.points.data(), d.points.size() * sizeof(double));
   h = mixValue(h, d.fill ? *d.fill : 0u) ^ (d.fill ? 1 : 0);
   h = mixValue(h, d.stroke ? *d.stroke : 0u) ^ (d.stroke ? 2 : 0);
+  if (d.gradient) h = mixValue(h, hashPaint(*d.gradient));
+  if (d.shadow) {
+    for (double v : {d.shadow->dx, d.shadow->dy, d.shadow->blur}) h = mixValue(h, v);
+    h = mixValue(h, d.shadow->colour);
+  }
   return h;
 }
+
+constexpr unsigned long long kShadowKey = 0x9e3779b97f4a7c15ull;  // a shadow's picture key beside its shape's
+
+bool opaqueFill(const ShapeDef& d) {
+  if (!d.fill || (*d.fill & 0xff) != 0xff) return false;
+  if (d.gradient)
+    for (const GradientStop& s : d.gradient->stops)
+      if ((s.colour & 0xff) != 0xff) return false;
+  return true;
+}
+
 
 long long quantised(double v) { return std::llround(v * 4096); }
 
@@ -41,7 +58,7 @@ SDL_Rect quadPixels(const Rect& r) {
 // The part of a rect's or ellipse's picture that is surely opaque, in the picture's pixels (or empty).
 SDL_Rect solidPart(const ShapeDef& d, const Matrix& m, int ox, int oy) {
   bool round = d.kind == ShapeKind::Rect || d.kind == ShapeKind::Ellipse;
-  if (!round || !d.fill || (*d.fill & 0xff) != 0xff || m.b != 0 || m.c != 0) return {0, 0, 0, 0};
+  if (!round || !opaqueFill(d) || m.b != 0 || m.c != 0) return {0, 0, 0, 0};
   Rect box = m.applyBounds({d.x, d.y, d.w, d.h});
   double edge = 2 + (d.stroke && (*d.stroke & 0xff) != 0xff ? d.strokeWidth * scaleOf(m) : 0);
   double ix = edge, iy = edge;
@@ -54,6 +71,15 @@ SDL_Rect solidPart(const ShapeDef& d, const Matrix& m, int ox, int oy) {
 }
 
 }  // namespace
+
+Rect outlineBox(const ShapeDef& d) {
+  if (d.kind != ShapeKind::Polygon && d.kind != ShapeKind::Line) return {d.x, d.y, d.w, d.h};
+  if (d.points.size() < 2) return {};
+  double l = d.points[0], t = d.points[1], r = l, b = t;
+  for (size_t i = 0; i + 1 < d.points.size(); i += 2)
+    l = std::min(l, d.points[i]), r = std::max(r, d.points[i]), t = std::min(t, d.points[i + 1]), b = std::max(b, d.points[i + 1]);
+  return {d.x + l, d.y + t, r - l, b - t};
+}
 
 void Painter::drawLeaf(DisplayObject& o, const Matrix& m, double alpha) {
   if (auto* g = dynamic_cast<Graphic*>(&o)) {
@@ -69,9 +95,88 @@ void Painter::drawShape(const ShapeDef& d, const Matrix& m, double alpha, DrawNo
   if (d.kind == ShapeKind::Text) return drawText(d, m, alpha);
   if (d.kind == ShapeKind::Bitmap) return drawBitmap(d.bitmap, {d.x, d.y, d.w, d.h}, m, alpha);
   if (!d.fill && !d.stroke && d.kind != ShapeKind::Line) return;  // an invisible hit area
-  if (cached_ && note && (fillSquareRect(d, m, alpha) || drawCachedShape(d, m, alpha, *note))) return;
+  if ((cached_ || d.gradient) && fillSquareRect(d, m, alpha)) return;  // a lit wall is bands in both ways
+  if (cached_ && note && drawCachedShape(d, m, alpha, *note)) return;
+  if (d.shadow) {
+    Placed at = placed(m);
+    ShapePicture p = makeShadow(d, at.local);
+    copyPicture(p, at, alpha);
+    if (p.texture) SDL_DestroyTexture(p.texture);
+  }
   meshShape(d, m, alpha);
   flushMesh();  // each shape's opaque inside goes first, so shapes keep their order
+}
+
+// The whole pixel a picture hangs from, and the matrix left over (its quarter-pixel offset within it).
+Painter::Placed Painter::placed(const Matrix& m) {
+  Placed p;
+  p.ix = std::floor(m.tx), p.iy = std::floor(m.ty);
+  p.qx = static_cast<int>(std::lround((m.tx - p.ix) * 4)), p.qy = static_cast<int>(std::lround((m.ty - p.iy) * 4));
+  p.local = m;
+  p.local.tx = p.qx / 4.0, p.local.ty = p.qy / 4.0;
+  return p;
+}
+
+// A soft shadow: the outline filled, offset, read back and blurred, in the shadow's colour.
+ShapePicture Painter::makeShadow(const ShapeDef& d, const Matrix& m) {
+  const Shadow& sh = *d.shadow;
+  int radius = std::max(0, static_cast<int>(std::lround(sh.blur * scaleOf(m) / 2)));  // three passes reach 1.5 blur
+  Matrix at = m * Matrix{1, 0, 0, 1, sh.dx, sh.dy};
+  Rect box = at.applyBounds(outlineBox(d));
+  ShapePicture p;
+  p.ox = static_cast<int>(std::floor(box.x)) - 3 * radius - 2, p.oy = static_cast<int>(std::floor(box.y)) - 3 * radius - 2;
+  p.w = static_cast<int>(std::ceil(box.x + box.width)) + 3 * radius + 2 - p.ox;
+  p.h = static_cast<int>(std::ceil(box.y + box.height)) + 3 * radius + 2 - p.oy;
+  if (box.empty() || static_cast<double>(p.w) * p.h > 4e6) return p;
+  ShapeDef outline = d;
+  outline.stroke.reset(), outline.gradient.reset(), outline.shadow.reset(), outline.fill = 0xffffffffu;
+  std::vector<Uint32> px(static_cast<size_t>(p.w) * p.h);
+  SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, p.w, p.h);
+  if (!t) return p;
+  drawOffscreen([&] {
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 255, 255, 255, 0);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    meshShape(outline, Matrix{1, 0, 0, 1, -static_cast<double>(p.ox), -static_cast<double>(p.oy)} * at, 1.0);
+    flushMesh();
+    SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), p.w * 4);
+  }, t);
+  SDL_DestroyTexture(t);
+  std::vector<Uint8> a(px.size());
+  for (size_t i = 0; i < px.size(); ++i) a[i] = static_cast<Uint8>(px[i] >> 24);
+  blurAlpha(a, p.w, p.h, radius);
+  Uint32 rgb = sh.colour >> 8, strength = sh.colour & 0xff;
+  for (size_t i = 0; i < px.size(); ++i) px[i] = ((a[i] * strength + 127) / 255) << 24 | rgb;
+  p.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
+  if (p.texture) SDL_UpdateTexture(p.texture, nullptr, px.data(), p.w * 4), SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return p;
+}
+
+// Copies a picture made at `at.local` to where the whole-pixel part puts it, with alpha; an opaque
+// middle without blending.
+void Painter::copyPicture(const ShapePicture& p, const Placed& at, double alpha) {
+  if (!p.texture) return;
+  flushMesh();
+  SDL_Rect to{static_cast<int>(at.ix) + p.ox, static_cast<int>(at.iy) + p.oy, p.w, p.h};
+  auto am = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  SDL_SetTextureAlphaMod(p.texture, am);
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  const SDL_Rect& s = p.solid;
+  if (am < 255 || s.w <= 0) {
+    SDL_RenderCopy(r_, p.texture, nullptr, &to);
+    return;
+  }
+  SDL_Rect rim[4] = {{0, 0, p.w, s.y}, {0, s.y + s.h, p.w, p.h - s.y - s.h}, {0, s.y, s.x, s.h}, {s.x + s.w, s.y, p.w - s.x - s.w, s.h}};
+  for (const SDL_Rect& from : rim)
+    if (from.w > 0 && from.h > 0) {
+      SDL_Rect part{to.x + from.x, to.y + from.y, from.w, from.h};
+      SDL_RenderCopy(r_, p.texture, &from, &part);
+    }
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+  SDL_Rect middle{to.x + s.x, to.y + s.y, s.w, s.h};
+  SDL_RenderCopy(r_, p.texture, &s, &middle);
 }
 
 void Painter::meshShape(const ShapeDef& d, const Matrix& m, double alpha) {
@@ -90,76 +195,117 @@ void Painter::meshShape(const ShapeDef& d, const Matrix& m, double alpha) {
   if (!stroke && d.kind == ShapeKind::Line) stroke = d.colour;  // a line always shows
   // A stroke covers the edge; a square-on rectangle has no steps to smooth (and tiles must not overlap).
   bool squareOn = d.kind == ShapeKind::Rect && d.radius <= 0 && m.b == 0 && m.c == 0;
-  if (d.fill && closed) addFill(mesh_, path, sdlColour(*d.fill, alpha), convex, !stroke && !squareOn);
+  if (d.fill && closed && d.gradient) gradientFill(d, m, path, alpha, convex, !stroke && !squareOn);
+  else if (d.fill && closed) addFill(mesh_, path, sdlColour(*d.fill, alpha), convex, !stroke && !squareOn);
   if (stroke) addStroke(mesh_, path, closed, std::max(1.0, d.strokeWidth * s), sdlColour(*stroke, alpha));
 }
 
-// An opaque square-on rectangle is a plain fill, on the pixels the triangle rasteriser would cover.
-bool Painter::fillSquareRect(const ShapeDef& d, const Matrix& m, double alpha) {
-  if (d.kind != ShapeKind::Rect || d.radius > 0 || d.stroke || !d.fill || (*d.fill & 0xff) != 0xff) return false;
-  if (alpha < 0.999 || m.b != 0 || m.c != 0) return false;
-  SDL_Rect px = quadPixels(m.applyBounds({d.x, d.y, d.w, d.h}));
+// A gradient fill: the outline's coverage drawn, read back and coloured pixel by pixel, then copied in
+// (below the stroke, which follows in the mesh).
+void Painter::gradientFill(const ShapeDef& d, const Matrix& m, const std::vector<Point>& path, double alpha, bool convex, bool fringe) {
+  Mesh cover;
+  addFill(cover, path, SDL_Color{255, 255, 255, 255}, convex, fringe);
+  if (cover.empty()) return;
+  float l = cover.vertices[0].position.x, t = cover.vertices[0].position.y, r = l, b = t;
+  for (const SDL_Vertex& v : cover.vertices)
+    l = std::min(l, v.position.x), t = std::min(t, v.position.y), r = std::max(r, v.position.x), b = std::max(b, v.position.y);
+  int ox = static_cast<int>(std::floor(l)), oy = static_cast<int>(std::floor(t));
+  int w = static_cast<int>(std::ceil(r)) - ox, h = static_cast<int>(std::ceil(b)) - oy;
+  if (w <= 0 || h <= 0 || static_cast<double>(w) * h > 8e6) return;
+  for (SDL_Vertex& v : cover.vertices) v.position.x -= static_cast<float>(ox), v.position.y -= static_cast<float>(oy);
+  std::vector<Uint32> px(static_cast<size_t>(w) * h);
+  SDL_Texture* mask = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!mask) return;
   flushMesh();
-  SDL_Color c = sdlColour(*d.fill, 1);
+  drawOffscreen([&] {
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 255, 255, 255, 0);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    std::swap(cover, mesh_);
+    flushMesh();
+    SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+  }, mask);
+  SDL_DestroyTexture(mask);
+  Rect box = outlineBox(d);
+  Matrix toUnit = Matrix{1 / std::max(1e-9, box.width), 0, 0, 1 / std::max(1e-9, box.height), -box.x / std::max(1e-9, box.width),
+                         -box.y / std::max(1e-9, box.height)} * m.inverted() * Matrix{1, 0, 0, 1, static_cast<double>(ox), static_cast<double>(oy)};
+  colourByGradient(px, w, h, *d.gradient, toUnit);
+  SDL_Texture* pic = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!pic) return;
+  SDL_UpdateTexture(pic, nullptr, px.data(), w * 4);
+  SDL_SetTextureBlendMode(pic, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(pic, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+  SDL_Rect to{ox, oy, w, h};
+  SDL_RenderCopy(r_, pic, nullptr, &to);
+  SDL_DestroyTexture(pic);
+}
+
+// An opaque square-on rectangle is a plain fill, on the pixels the triangle rasteriser would cover; lit
+// from above (or from the side) it is a fill per run of rows (or columns) of one colour.
+bool Painter::fillSquareRect(const ShapeDef& d, const Matrix& m, double alpha) {
+  if (d.kind != ShapeKind::Rect || d.radius > 0 || d.stroke || !opaqueFill(d) || d.shadow) return false;
+  if (alpha < 0.999 || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+  const Gradient* g = d.gradient ? &*d.gradient : nullptr;
+  double turn = g ? std::fmod(std::abs(g->angle), 180.0) : 0;
+  bool rows = g && g->kind == Gradient::Kind::Linear && std::abs(turn - 90) < 1e-9;
+  bool columns = g && g->kind == Gradient::Kind::Linear && turn < 1e-9;
+  if (g && !rows && !columns) return false;
+  SDL_Rect px = quadPixels(m.applyBounds({d.x, d.y, d.w, d.h}));
+  if (px.w <= 0 || px.h <= 0) return true;
+  flushMesh();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
-  if (px.w > 0 && px.h > 0) SDL_RenderFillRect(r_, &px);
+  int n = !g ? 1 : rows ? px.h : px.w;
+  auto colourAt = [&](int i) {
+    if (!g) return *d.fill;
+    double s = (i + 0.5) / n;
+    return gradientAt(*g, rows ? gradientT(*g, 0.5, s) : gradientT(*g, s, 0.5));
+  };
+  for (int i = 0, j; i < n; i = j) {
+    Colour c = colourAt(i);
+    for (j = i + 1; j < n && colourAt(j) == c; ++j) {
+    }
+    SDL_Rect band = !g ? px : rows ? SDL_Rect{px.x, px.y + i, px.w, j - i} : SDL_Rect{px.x + i, px.y, j - i, px.h};
+    SDL_SetRenderDrawColor(r_, static_cast<Uint8>(c >> 24), static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), 255);
+    SDL_RenderFillRect(r_, &band);
+  }
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   return true;
 }
 
-// A shape's picture is made once per scale, rotation and quarter-pixel offset, then copied with alpha.
+// A shape's picture (and its shadow's) is made once per scale, rotation and quarter-pixel offset, then
+// copied with alpha.
 bool Painter::drawCachedShape(const ShapeDef& d, const Matrix& m, double alpha, DrawNote& note) {
   if (!note.shapeKey) note.shapeKey = hashShape(d) | 1;
-  double ix = std::floor(m.tx), iy = std::floor(m.ty);
-  int qx = static_cast<int>(std::lround((m.tx - ix) * 4)), qy = static_cast<int>(std::lround((m.ty - iy) * 4));
-  ShapeKey k{note.shapeKey, quantised(m.a), quantised(m.b), quantised(m.c), quantised(m.d), qx, qy};
+  Placed at = placed(m);
+  ShapeKey k{note.shapeKey, quantised(m.a), quantised(m.b), quantised(m.c), quantised(m.d), at.qx, at.qy};
   const ShapePicture* p = shapes_.find(k, stats_.framesDrawn);
-  if (!p) {
-    if (walk_.moving) return false;  // a tween would make a new picture every frame: draw it as it is
-    Matrix local = m;
-    local.tx = qx / 4.0, local.ty = qy / 4.0;
-    if (!(p = rasterShape(d, local, k))) return false;
+  // A tween would make a new picture every frame: a plain shape is drawn as it is (a gradient or a shadow
+  // costs more drawn than kept).
+  if (!p && walk_.moving && !d.gradient && !d.shadow) return false;
+  if (d.shadow) {
+    ShapeKey sk = k;
+    sk.shape ^= kShadowKey;
+    const ShapePicture* s = shapes_.find(sk, stats_.framesDrawn);
+    copyPicture(s ? *s : shapes_.put(sk, makeShadow(d, at.local), stats_.framesDrawn), at, alpha);
   }
-  if (!p->texture) return true;
-  flushMesh();
-  SDL_Rect at{static_cast<int>(ix) + p->ox, static_cast<int>(iy) + p->oy, p->w, p->h};
-  auto am = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-  SDL_SetTextureAlphaMod(p->texture, am);
-  SDL_SetTextureBlendMode(p->texture, SDL_BLENDMODE_BLEND);
-  const SDL_Rect& s = p->solid;
-  if (am < 255 || s.w <= 0) return SDL_RenderCopy(r_, p->texture, nullptr, &at), true;
-  // The opaque middle is copied without blending; only the rim round it blends.
-  SDL_Rect rim[4] = {{0, 0, p->w, s.y}, {0, s.y + s.h, p->w, p->h - s.y - s.h}, {0, s.y, s.x, s.h}, {s.x + s.w, s.y, p->w - s.x - s.w, s.h}};
-  for (const SDL_Rect& from : rim)
-    if (from.w > 0 && from.h > 0) {
-      SDL_Rect to{at.x + from.x, at.y + from.y, from.w, from.h};
-      SDL_RenderCopy(r_, p->texture, &from, &to);
-    }
-  SDL_SetTextureBlendMode(p->texture, SDL_BLENDMODE_NONE);
-  SDL_Rect to{at.x + s.x, at.y + s.y, s.w, s.h};
-  SDL_RenderCopy(r_, p->texture, &s, &to);
+  if (!p && !(p = rasterShape(d, at.local, k))) return false;
+  copyPicture(*p, at, alpha);
   return true;
 }
 
 // Draws the shape's mesh into a picture cleared to its outer colour at alpha 0, so its edges keep their colour.
 const ShapePicture* Painter::rasterShape(const ShapeDef& d, const Matrix& m, const ShapeKey& k) {
-  flushMesh();
-  meshShape(d, m, 1.0);
-  Mesh shape;
-  std::swap(shape, mesh_);
-  if (shape.empty()) return &shapes_.put(k, {}, stats_.framesDrawn);
-  float l = shape.vertices[0].position.x, t = shape.vertices[0].position.y, r = l, b = t;
-  for (const SDL_Vertex& v : shape.vertices)
-    l = std::min(l, v.position.x), t = std::min(t, v.position.y), r = std::max(r, v.position.x), b = std::max(b, v.position.y);
+  Rect lb = outlineBox(d);
+  if (d.stroke || d.kind == ShapeKind::Line) lb = {lb.x - d.strokeWidth / 2, lb.y - d.strokeWidth / 2, lb.width + d.strokeWidth, lb.height + d.strokeWidth};
+  Rect box = m.applyBounds(lb);
   ShapePicture p;
-  p.ox = static_cast<int>(std::floor(l)), p.oy = static_cast<int>(std::floor(t));
-  p.w = static_cast<int>(std::ceil(r)) - p.ox, p.h = static_cast<int>(std::ceil(b)) - p.oy;
+  p.ox = static_cast<int>(std::floor(box.x)) - 2, p.oy = static_cast<int>(std::floor(box.y)) - 2;
+  p.w = static_cast<int>(std::ceil(box.x + box.width)) + 2 - p.ox, p.h = static_cast<int>(std::ceil(box.y + box.height)) + 2 - p.oy;
   int sw = 0, sh = 0;
   SDL_GetRendererOutputSize(r_, &sw, &sh);
-  if (p.w <= 0 || p.h <= 0) return &shapes_.put(k, {}, stats_.framesDrawn);
   if (static_cast<double>(p.w) * p.h > 2.0 * sw * sh) return nullptr;  // larger than the screen: draw it as it is
-  for (SDL_Vertex& v : shape.vertices) v.position.x -= static_cast<float>(p.ox), v.position.y -= static_cast<float>(p.oy);
   p.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, p.w, p.h);
   if (!p.texture) return nullptr;
   // Blending into a clear picture mixes in the clear colour: a see-through fill must be that colour.
@@ -171,7 +317,7 @@ const ShapePicture* Painter::rasterShape(const ShapeDef& d, const Matrix& m, con
     SDL_SetRenderDrawColor(r_, edge.r, edge.g, edge.b, 0);
     SDL_RenderClear(r_);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    std::swap(shape, mesh_);
+    meshShape(d, Matrix{1, 0, 0, 1, -static_cast<double>(p.ox), -static_cast<double>(p.oy)} * m, 1.0);
     flushMesh();
   }, p.texture);
   p.solid = solidPart(d, m, p.ox, p.oy);

@@ -226,17 +226,21 @@ Matrix Painter::fitInto(Rect b, int w, int h) {
   return {s, 0, 0, s, (w - b.width * s) / 2 - b.x * s, (h - b.height * s) / 2 - b.y * s};
 }
 
-// Draws into a target texture, then puts the frame's own target and walk back as they were.
+// Draws into a target texture, then puts the target, its clip and the walk back as they were (passes
+// nest: a layer's shapes are drawn into pictures of their own).
 void Painter::drawOffscreen(const std::function<void()>& draw, SDL_Texture* target) {
   flushMesh();
   SDL_Texture* before = SDL_GetRenderTarget(r_);
+  SDL_Rect clip{0, 0, 0, 0};
+  bool clipped = SDL_RenderIsClipEnabled(r_);
+  SDL_RenderGetClipRect(r_, &clip);
   Walk saved = walk_;
   SDL_SetRenderTarget(r_, target);
   draw();
   flushMesh();
   SDL_SetRenderTarget(r_, before);
   walk_ = saved;
-  if (!walk_.clips.empty()) applyClip();
+  SDL_RenderSetClipRect(r_, clipped ? &clip : nullptr);
 }
 
 }  // namespace rt::gfx

@@ -11,6 +11,7 @@
 #include "bitmap_cache.hpp"
 #include "geometry.hpp"
 #include "layer_cache.hpp"
+#include "paint.hpp"
 #include "rt/display.hpp"
 #include "rt/render.hpp"
 #include "rt/stage.hpp"
@@ -78,6 +79,15 @@ class Painter {
   void meshShape(const ShapeDef& d, const Matrix& m, double alpha);
   bool drawCachedShape(const ShapeDef& d, const Matrix& m, double alpha, DrawNote& note);
   const ShapePicture* rasterShape(const ShapeDef& d, const Matrix& m, const ShapeKey& k);
+  struct Placed {
+    double ix = 0, iy = 0;  // the whole pixel
+    int qx = 0, qy = 0;     // quarters of a pixel past it
+    Matrix local;           // the matrix with only the quarters left of its offset
+  };
+  static Placed placed(const Matrix& m);
+  ShapePicture makeShadow(const ShapeDef& d, const Matrix& m);
+  void copyPicture(const ShapePicture& p, const Placed& at, double alpha);
+  void gradientFill(const ShapeDef& d, const Matrix& m, const std::vector<Point>& path, double alpha, bool convex, bool fringe);
   bool fillSquareRect(const ShapeDef& d, const Matrix& m, double alpha);
   const TextPicture* textPicture(const ShapeDef& d, const Matrix& m);
   void drawText(const ShapeDef& d, const Matrix& m, double alpha);
@@ -106,6 +116,8 @@ SDL_Color sdlColour(Colour c, double alpha);
 SDL_Rect coverOf(const Rect& r);
 /// The overlap of two pixel rectangles (empty when they do not meet).
 SDL_Rect overlapOf(const SDL_Rect& a, const SDL_Rect& b);
+/// The box of a shape's outline in its own coordinates.
+Rect outlineBox(const ShapeDef& d);
 /// The object's matrix up to its top-most ancestor (the space a walk's base starts from).
 Matrix chainOf(const DisplayObject& o);
 /// Scale of a matrix's linear part.

@@ -19,14 +19,35 @@ using Colour = unsigned int;
 enum class ShapeKind { Rect, Ellipse, Polygon, Line, Text, Bitmap };
 enum class TextAlign { Left, Centre, Right };
 
+struct GradientStop {
+  double at = 0;  // 0..1 along the gradient
+  Colour colour = 0;
+};
+
+/// A fill that changes over the shape's box: along a direction, or out from a centre.
+struct Gradient {
+  enum class Kind { Linear, Radial } kind = Kind::Linear;
+  double angle = 90;                        // linear: degrees, 0 runs left to right, 90 top to bottom
+  double cx = 0.5, cy = 0.5, radius = 0.5;  // radial: centre and radius, as shares of the box's sides
+  std::vector<GradientStop> stops;          // two or more, in order
+};
+
+/// A soft drop shadow under a shape, offset and blurred in the shape's own coordinates.
+struct Shadow {
+  double dx = 0, dy = 4, blur = 8;
+  Colour colour = 0x00000040;
+};
+
 struct ShapeDef {
   ShapeKind kind = ShapeKind::Rect;
   double x = 0, y = 0, w = 0, h = 0;  // box in the shape object's own coordinates
   double radius = 0;                   // rectangle corner radius
   std::vector<double> points;          // polygon and line: x0,y0,x1,y1,...
-  std::optional<Colour> fill;
+  std::optional<Colour> fill;          // with a gradient: its first stop
+  std::optional<Gradient> gradient;
   std::optional<Colour> stroke;
   double strokeWidth = 1;
+  std::optional<Shadow> shadow;
   // text
   std::string text;
   double size = 24;
