@@ -180,6 +180,20 @@ BENCHMARK(BM_Room17FrogCloseup)->Name("busiest/room17_frog_closeup")->UseManualT
 BENCHMARK(BM_Room16Keypad)->Name("busiest/room16_keypad")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CandyKeyOverlay)->Name("busiest/candy_key_overlay")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The process's peak memory after a room was played to a place and drawn for five seconds (run it alone:
+// the peak counts everything the process did before).
+void BM_MemoryIdleInARoom(benchmark::State& state) {
+  Game g(roomSeed(17));
+  Target t(g_opengl);
+  if (!setUp(state, g, t, enterRoom(17) + kFrogCloseup)) return;
+  rt::Renderer r(*g.stage, t.sdl);
+  for (auto _ : state)
+    for (int i = 0; i < 120; ++i) g.tick(), r.renderIfChanged();
+  state.counters["peak_MB"] = peakMegabytes();
+  state.counters["pictures_MB"] = static_cast<double>(r.stats().cachedBytes) / (1 << 20);
+}
+BENCHMARK(BM_MemoryIdleInARoom)->Name("memory/room17_idle")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Frames of play after something small changed: only the changed rectangles are drawn.
 void typical(benchmark::State& state, int room, const std::string& script, const std::function<void(Game&, int)>& step, int n) {
   Game g(roomSeed(room));
