@@ -134,11 +134,7 @@ ShapePicture Painter::makeShadow(const ShapeDef& d, const Matrix& m) {
   SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, p.w, p.h);
   if (!t) return p;
   drawOffscreen([&] {
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 255, 255, 255, 0);
-    SDL_RenderClear(r_);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    clearPicture(SDL_Color{255, 255, 255, 0});
     meshShape(outline, Matrix{1, 0, 0, 1, -static_cast<double>(p.ox), -static_cast<double>(p.oy)} * at, 1.0);
     flushMesh();
     SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), p.w * 4);
@@ -218,11 +214,7 @@ void Painter::gradientFill(const ShapeDef& d, const Matrix& m, const std::vector
   if (!mask) return;
   flushMesh();
   drawOffscreen([&] {
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 255, 255, 255, 0);
-    SDL_RenderClear(r_);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    clearPicture(SDL_Color{255, 255, 255, 0});
     std::swap(cover, mesh_);
     flushMesh();
     SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
@@ -312,16 +304,21 @@ const ShapePicture* Painter::rasterShape(const ShapeDef& d, const Matrix& m, con
   bool clearFill = d.fill && (*d.fill & 0xff) != 0xff;
   SDL_Color edge = sdlColour(clearFill ? *d.fill : d.stroke ? *d.stroke : d.fill ? *d.fill : d.colour, 1);
   drawOffscreen([&] {
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, edge.r, edge.g, edge.b, 0);
-    SDL_RenderClear(r_);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    clearPicture(SDL_Color{edge.r, edge.g, edge.b, 0});
     meshShape(d, Matrix{1, 0, 0, 1, -static_cast<double>(p.ox), -static_cast<double>(p.oy)} * m, 1.0);
     flushMesh();
   }, p.texture);
   p.solid = solidPart(d, m, p.ox, p.oy);
   return &shapes_.put(k, p, stats_.framesDrawn);
+}
+
+// Clears a fresh picture (the current target, unclipped) to a colour at alpha 0 and leaves blending on.
+void Painter::clearPicture(SDL_Color c) {
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(r_);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 // Opaque triangles are written without blending (much faster in software); the rest blend, after them.

@@ -94,6 +94,7 @@ class Painter {
   void drawBitmap(const std::string& name, Rect box, const Matrix& m, double alpha);
   void drawTexture(SDL_Texture* t, Rect box, const Matrix& m, double alpha, bool snap);
   void flushMesh();
+  void clearPicture(SDL_Color c);
 
   Stage& stage_;
   SDL_Renderer* r_;
