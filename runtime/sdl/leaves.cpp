@@ -117,64 +117,6 @@ Painter::Placed Painter::placed(const Matrix& m) {
   return p;
 }
 
-// A soft shadow: the outline filled, offset, read back and blurred, in the shadow's colour.
-ShapePicture Painter::makeShadow(const ShapeDef& d, const Matrix& m) {
-  const Shadow& sh = *d.shadow;
-  int radius = std::max(0, static_cast<int>(std::lround(sh.blur * scaleOf(m) / 2)));  // three passes reach 1.5 blur
-  Matrix at = m * Matrix{1, 0, 0, 1, sh.dx, sh.dy};
-  Rect box = at.applyBounds(outlineBox(d));
-  ShapePicture p;
-  p.ox = static_cast<int>(std::floor(box.x)) - 3 * radius - 2, p.oy = static_cast<int>(std::floor(box.y)) - 3 * radius - 2;
-  p.w = static_cast<int>(std::ceil(box.x + box.width)) + 3 * radius + 2 - p.ox;
-  p.h = static_cast<int>(std::ceil(box.y + box.height)) + 3 * radius + 2 - p.oy;
-  if (box.empty() || static_cast<double>(p.w) * p.h > 4e6) return p;
-  ShapeDef outline = d;
-  outline.stroke.reset(), outline.gradient.reset(), outline.shadow.reset(), outline.fill = 0xffffffffu;
-  std::vector<Uint32> px(static_cast<size_t>(p.w) * p.h);
-  SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, p.w, p.h);
-  if (!t) return p;
-  drawOffscreen([&] {
-    clearPicture(SDL_Color{255, 255, 255, 0});
-    meshShape(outline, Matrix{1, 0, 0, 1, -static_cast<double>(p.ox), -static_cast<double>(p.oy)} * at, 1.0);
-    flushMesh();
-    SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), p.w * 4);
-  }, t);
-  SDL_DestroyTexture(t);
-  std::vector<Uint8> a(px.size());
-  for (size_t i = 0; i < px.size(); ++i) a[i] = static_cast<Uint8>(px[i] >> 24);
-  blurAlpha(a, p.w, p.h, radius);
-  Uint32 rgb = sh.colour >> 8, strength = sh.colour & 0xff;
-  for (size_t i = 0; i < px.size(); ++i) px[i] = ((a[i] * strength + 127) / 255) << 24 | rgb;
-  p.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
-  if (p.texture) SDL_UpdateTexture(p.texture, nullptr, px.data(), p.w * 4), SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-  return p;
-}
-
-// Copies a picture made at `at.local` to where the whole-pixel part puts it, with alpha; an opaque
-// middle without blending.
-void Painter::copyPicture(const ShapePicture& p, const Placed& at, double alpha) {
-  if (!p.texture) return;
-  flushMesh();
-  SDL_Rect to{static_cast<int>(at.ix) + p.ox, static_cast<int>(at.iy) + p.oy, p.w, p.h};
-  auto am = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-  SDL_SetTextureAlphaMod(p.texture, am);
-  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-  const SDL_Rect& s = p.solid;
-  if (am < 255 || s.w <= 0) {
-    SDL_RenderCopy(r_, p.texture, nullptr, &to);
-    return;
-  }
-  SDL_Rect rim[4] = {{0, 0, p.w, s.y}, {0, s.y + s.h, p.w, p.h - s.y - s.h}, {0, s.y, s.x, s.h}, {s.x + s.w, s.y, p.w - s.x - s.w, s.h}};
-  for (const SDL_Rect& from : rim)
-    if (from.w > 0 && from.h > 0) {
-      SDL_Rect part{to.x + from.x, to.y + from.y, from.w, from.h};
-      SDL_RenderCopy(r_, p.texture, &from, &part);
-    }
-  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
-  SDL_Rect middle{to.x + s.x, to.y + s.y, s.w, s.h};
-  SDL_RenderCopy(r_, p.texture, &s, &middle);
-}
-
 void Painter::meshShape(const ShapeDef& d, const Matrix& m, double alpha) {
   double s = scaleOf(m);
   std::vector<Point> path;
@@ -194,44 +136,6 @@ void Painter::meshShape(const ShapeDef& d, const Matrix& m, double alpha) {
   if (d.fill && closed && d.gradient) gradientFill(d, m, path, alpha, convex, !stroke && !squareOn);
   else if (d.fill && closed) addFill(mesh_, path, sdlColour(*d.fill, alpha), convex, !stroke && !squareOn);
   if (stroke) addStroke(mesh_, path, closed, std::max(1.0, d.strokeWidth * s), sdlColour(*stroke, alpha));
-}
-
-// A gradient fill: the outline's coverage drawn, read back and coloured pixel by pixel, then copied in
-// (below the stroke, which follows in the mesh).
-void Painter::gradientFill(const ShapeDef& d, const Matrix& m, const std::vector<Point>& path, double alpha, bool convex, bool fringe) {
-  Mesh cover;
-  addFill(cover, path, SDL_Color{255, 255, 255, 255}, convex, fringe);
-  if (cover.empty()) return;
-  float l = cover.vertices[0].position.x, t = cover.vertices[0].position.y, r = l, b = t;
-  for (const SDL_Vertex& v : cover.vertices)
-    l = std::min(l, v.position.x), t = std::min(t, v.position.y), r = std::max(r, v.position.x), b = std::max(b, v.position.y);
-  int ox = static_cast<int>(std::floor(l)), oy = static_cast<int>(std::floor(t));
-  int w = static_cast<int>(std::ceil(r)) - ox, h = static_cast<int>(std::ceil(b)) - oy;
-  if (w <= 0 || h <= 0 || static_cast<double>(w) * h > 8e6) return;
-  for (SDL_Vertex& v : cover.vertices) v.position.x -= static_cast<float>(ox), v.position.y -= static_cast<float>(oy);
-  std::vector<Uint32> px(static_cast<size_t>(w) * h);
-  SDL_Texture* mask = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!mask) return;
-  flushMesh();
-  drawOffscreen([&] {
-    clearPicture(SDL_Color{255, 255, 255, 0});
-    std::swap(cover, mesh_);
-    flushMesh();
-    SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
-  }, mask);
-  SDL_DestroyTexture(mask);
-  Rect box = outlineBox(d);
-  Matrix toUnit = Matrix{1 / std::max(1e-9, box.width), 0, 0, 1 / std::max(1e-9, box.height), -box.x / std::max(1e-9, box.width),
-                         -box.y / std::max(1e-9, box.height)} * m.inverted() * Matrix{1, 0, 0, 1, static_cast<double>(ox), static_cast<double>(oy)};
-  colourByGradient(px, w, h, *d.gradient, toUnit);
-  SDL_Texture* pic = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!pic) return;
-  SDL_UpdateTexture(pic, nullptr, px.data(), w * 4);
-  SDL_SetTextureBlendMode(pic, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(pic, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-  SDL_Rect to{ox, oy, w, h};
-  SDL_RenderCopy(r_, pic, nullptr, &to);
-  SDL_DestroyTexture(pic);
 }
 
 // An opaque square-on rectangle is a plain fill, on the pixels the triangle rasteriser would cover; lit
@@ -275,7 +179,7 @@ bool Painter::drawCachedShape(const ShapeDef& d, const Matrix& m, double alpha, 
   const ShapePicture* p = shapes_.find(k, stats_.framesDrawn);
   // A tween would make a new picture every frame: a plain shape is drawn as it is (a gradient or a shadow
   // costs more drawn than kept).
-  if (!p && walk_.moving && !d.gradient && !d.shadow) return false;
+  if (!p && walk_.moving && (!d.gradient || byCorners(d)) && !d.shadow) return false;
   if (d.shadow) {
     ShapeKey sk = k;
     sk.shape ^= kShadowKey;

@@ -20,6 +20,11 @@ void blurAlpha(std::vector<Uint8>& a, int w, int h, int radius);
 /// to the shape's unit box.
 void colourByGradient(std::vector<Uint32>& px, int w, int h, const Gradient& g, const Matrix& toUnit);
 
+/// A fill a mesh can colour by its corners (two stops along a line), cheap enough to draw as it moves.
+inline bool byCorners(const ShapeDef& d) {
+  return d.gradient && d.gradient->kind == Gradient::Kind::Linear && d.gradient->stops.size() == 2;
+}
+
 /// A content hash of a gradient or shadow, for picture keys.
 unsigned long long hashPaint(const Gradient& g);
 

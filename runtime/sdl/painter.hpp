@@ -87,6 +87,7 @@ class Painter {
   static Placed placed(const Matrix& m);
   ShapePicture makeShadow(const ShapeDef& d, const Matrix& m);
   void copyPicture(const ShapePicture& p, const Placed& at, double alpha);
+  void cornerGradient(const ShapeDef& d, const Matrix& m, const std::vector<Point>& path, double alpha, bool convex, bool fringe);
   void gradientFill(const ShapeDef& d, const Matrix& m, const std::vector<Point>& path, double alpha, bool convex, bool fringe);
   bool fillSquareRect(const ShapeDef& d, const Matrix& m, double alpha);
   const TextPicture* textPicture(const ShapeDef& d, const Matrix& m);
