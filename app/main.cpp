@@ -38,16 +38,28 @@ bool seedRecord(const AppOptions& o) {
 
 bool loadArt(const std::string& dir, rt::ArtLibrary& lib) {
   rt::ArtErrors errors;
-  rt::loadAssets(dir, lib, errors);
+  rt::loadAssetsRoomsWhenNeeded(dir, lib, errors);
   for (const auto& line : errors.lines) std::cerr << line << "\n";
   return errors.ok();
 }
 
-void installSound(const rt::ArtLibrary& lib, bool headless) {
-  if (!headless) {
-    if (auto mixer = rt::MixerSound::tryOpen(lib)) return rt::SoundSystem::install(std::move(mixer));
-  }
-  rt::SoundSystem::install(std::make_unique<rt::HeadlessSound>(&lib));
+// Headless play records sounds; the window opens the audio device and synthesises only once its first
+// frame is on screen, carrying over anything started before.
+rt::DeferredSound* installSound(const rt::ArtLibrary& lib, bool headless) {
+  if (headless) return rt::SoundSystem::install(std::make_unique<rt::HeadlessSound>(&lib)), nullptr;
+  auto deferred = std::make_unique<rt::DeferredSound>(&lib);
+  rt::DeferredSound* d = deferred.get();
+  rt::SoundSystem::install(std::move(deferred));
+  return d;
+}
+
+void openAudio(rt::DeferredSound* d, const rt::ArtLibrary& lib) {
+  if (auto mixer = rt::MixerSound::tryOpen(lib)) d->attach(std::move(mixer));
+}
+
+bool exitAfterFirstFrame() {
+  const char* v = std::getenv("ER_EXIT_AFTER_FIRST_FRAME");
+  return v && std::string(v) == "1";
 }
 
 std::shared_ptr<rt::DisplayObject> makeRoot(rt::Stage& stage) {
@@ -87,12 +99,14 @@ int runGame(const AppOptions& o) {
   if (!installGameServices(o.services, o.headless()) && !o.services.empty())
     std::cerr << "no services component is built in; --services " << o.services << " is ignored\n";
   if (!o.headless() && !lib.symbol(kRootSymbol)) return rt::runFixtureScene(o.assets, windowOptions(o));
-  installSound(lib, o.headless());
+  rt::DeferredSound* audio = installSound(lib, o.headless());
   rt::WindowOptions w = windowOptions(o);
   if (!o.headless()) w.icon = rt::renderIcon(lib, kIconBitmap);  // drawn on a stage of its own, before the game's
   rt::Stage stage(lib);
   if (o.headless()) return drive(stage, o);
   // The root's first frame reads the screen size, so it must be the window's before the root exists.
+  w.exitAfterFirstPresent = exitAfterFirstFrame();
+  w.afterFirstPresent = [audio, &lib] { openAudio(audio, lib); };
   stage.setScreenSize(w.width, w.height);
   stage.setRoot(stage.factory().make(kRootSymbol));
   stage.runScripts();

@@ -7,12 +7,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "render_target.hpp"
 #include "rt/render.hpp"
 #include "rt/stage.hpp"
 
 namespace {
 
-constexpr int kW = 1080, kH = 1920;
+using bench::kH;
+using bench::kW;
 
 rt::Json shape(int i) {
   double x = 20 + (i * 53) % 560, y = 20 + (i * 97) % 880;
@@ -41,44 +43,9 @@ std::string busyArt() {
   return art.dump();
 }
 
-// Where frames go: a software renderer on a surface (as headless shots), or a hidden window's
-// accelerated renderer (OpenGL under `xvfb-run -s '-screen 0 1200x2000x24'`).
-struct Target {
-  explicit Target(bool window) {
-    if (!window) {
-      surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-      sdl = SDL_CreateSoftwareRenderer(surface);
-    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-      video = true;
-      win = SDL_CreateWindow("bench", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
-      sdl = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
-    }
-  }
-  ~Target() {
-    if (sdl) SDL_DestroyRenderer(sdl);
-    if (win) SDL_DestroyWindow(win);
-    if (surface) SDL_FreeSurface(surface);
-    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  // Waits until the frame is really drawn (a read-back makes a GPU finish).
-  void finish() const {
-    SDL_RenderFlush(sdl);
-    Uint32 px = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
-  }
-  SDL_Surface* surface = nullptr;
-  SDL_Window* win = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  bool video = false;
-};
+using bench::Target;
 
-void bareFrame(const Target& t) {
-  SDL_SetRenderDrawColor(t.sdl, 255, 255, 255, 255);
-  SDL_RenderClear(t.sdl);
-  SDL_RenderPresent(t.sdl);
-  t.finish();
-}
+void bareFrame(const Target& t) { t.bareFrame(); }
 
 double secondsPerBareFrame(const Target& t) {
   auto t0 = std::chrono::steady_clock::now();

@@ -140,7 +140,7 @@ std::vector<int> triangulate(const std::vector<Point>& pts) {
   return tris;
 }
 
-// Convex outlines fan out from their centre: short wedges keep a rasteriser's scanned boxes small.
+// Convex outlines zig-zag across as a strip: thin slices keep a rasteriser's scanned boxes near the area.
 void addFill(Mesh& m, const std::vector<Point>& raw, SDL_Color c, bool convex, bool fringe) {
   std::vector<Point> pts = withoutRepeats(raw, true);
   size_t n = pts.size();
@@ -148,10 +148,10 @@ void addFill(Mesh& m, const std::vector<Point>& raw, SDL_Color c, bool convex, b
   int base = static_cast<int>(m.vertices.size()), count = static_cast<int>(n);
   for (const Point& p : pts) m.vertices.push_back(vertex(p, c));
   if (convex) {
-    Point mid{0, 0};
-    for (const Point& p : pts) mid = {mid.x + p.x / count, mid.y + p.y / count};
-    m.vertices.push_back(vertex(mid, c));
-    for (int i = 0; i < count; ++i) m.indices.insert(m.indices.end(), {base + count, base + i, base + (i + 1) % count});
+    for (int lo = 0, hi = count - 1, k = 0; hi - lo >= 2; ++k) {
+      if (k % 2 == 0) m.indices.insert(m.indices.end(), {base + lo, base + lo + 1, base + hi}), ++lo;
+      else m.indices.insert(m.indices.end(), {base + lo, base + hi - 1, base + hi}), --hi;
+    }
   } else {
     for (int i : triangulate(pts)) m.indices.push_back(base + i);
   }
@@ -179,6 +179,21 @@ void addStroke(Mesh& m, const std::vector<Point>& raw, bool closed, double width
     int a = base + static_cast<int>(4 * i), b = base + static_cast<int>(4 * ((i + 1) % n));
     for (int r = 0; r < 3; ++r) m.indices.insert(m.indices.end(), {a + r, b + r, b + r + 1, a + r, b + r + 1, a + r + 1});
   }
+}
+
+void Mesh::splitOpaque(Mesh& out) {
+  std::vector<int> keep;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const int* t = &indices[i];
+    bool solid = vertices[t[0]].color.a == 255 && vertices[t[1]].color.a == 255 && vertices[t[2]].color.a == 255;
+    if (!solid) {
+      keep.insert(keep.end(), t, t + 3);
+      continue;
+    }
+    int base = static_cast<int>(out.vertices.size());
+    for (int k = 0; k < 3; ++k) out.vertices.push_back(vertices[t[k]]), out.indices.push_back(base + k);
+  }
+  indices = std::move(keep);
 }
 
 std::vector<Point> transformed(const Matrix& mx, std::vector<Point> pts) {

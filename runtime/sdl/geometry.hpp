@@ -18,6 +18,8 @@ struct Mesh {
     indices.clear();
   }
   bool empty() const { return indices.empty(); }
+  /// Moves the triangles whose corners are all opaque into `out` (drawn without blending), keeping order.
+  void splitOpaque(Mesh& out);
 };
 
 /// Corner points of a rectangle, clockwise from the top-left, rounding corners with `segments` steps.

@@ -1,5 +1,6 @@
 // The frame: letterbox bands, the game area, and the walk down the display tree with transforms, alpha,
-// hidden subtrees and rectangular masks; plus the off-screen pass for symbol-frame bitmaps.
+// hidden subtrees and rectangular masks; the cached frame redraws only the changed rectangles, skipping
+// subtrees outside them; plus the off-screen passes for symbol-frame bitmaps and layers.
 #include "painter.hpp"
 
 #include <cmath>
@@ -10,26 +11,24 @@ namespace {
 
 constexpr long long kEvictAfterFrames = 240;  // pictures not drawn for this many frames are let go
 
-// The object's matrix up to its top-most ancestor (the space a walk's base starts from).
-Matrix chainOf(const DisplayObject& o) {
-  Matrix m = o.localMatrix();
-  for (const DisplayObject* p = o.parent(); p; p = p->parent()) m = p->localMatrix() * m;
-  return m;
-}
-
 SDL_Rect pixelRect(const Rect& r) {
   int l = static_cast<int>(std::lround(r.x)), t = static_cast<int>(std::lround(r.y));
   int rr = static_cast<int>(std::lround(r.x + r.width)), b = static_cast<int>(std::lround(r.y + r.height));
   return {l, t, std::max(0, rr - l), std::max(0, b - t)};
 }
 
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect out{0, 0, 0, 0};
-  if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
-  return out;
+bool meets(const Rect& box, const SDL_Rect& clip) {
+  return !box.empty() && box.x < clip.x + clip.w && box.y < clip.y + clip.h && box.x + box.width > clip.x &&
+         box.y + box.height > clip.y;
 }
 
 }  // namespace
+
+Matrix chainOf(const DisplayObject& o) {
+  Matrix m = o.localMatrix();
+  for (const DisplayObject* p = o.parent(); p; p = p->parent()) m = p->localMatrix() * m;
+  return m;
+}
 
 SDL_Color sdlColour(Colour c, double alpha) {
   double a = (c & 0xff) * std::clamp(alpha, 0.0, 1.0);
@@ -37,47 +36,105 @@ SDL_Color sdlColour(Colour c, double alpha) {
           static_cast<Uint8>(std::lround(a))};
 }
 
-Painter::Painter(Stage& stage, SDL_Renderer* r)
-    : stage_(stage), r_(r), text_(r), bitmaps_(r, stage.library(), [this](const BitmapDef& d) { return paintSymbol(d); }) {}
+SDL_Rect coverOf(const Rect& r) {
+  int l = static_cast<int>(std::floor(r.x)), t = static_cast<int>(std::floor(r.y));
+  int rr = static_cast<int>(std::ceil(r.x + r.width)), b = static_cast<int>(std::ceil(r.y + r.height));
+  return {l, t, std::max(0, rr - l), std::max(0, b - t)};
+}
 
-void Painter::frame() {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(r_, &w, &h);
+SDL_Rect overlapOf(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
+  return out;
+}
+
+double scaleOf(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+Painter::Painter(Stage& stage, SDL_Renderer* r, bool cached)
+    : stage_(stage), r_(r), cached_(cached), text_(r),
+      bitmaps_(r, stage.library(), [this](const BitmapDef& d) { return paintSymbol(d); }) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+Matrix Painter::screenBase() const {
   double s = stage_.screenScale();
   Point off = stage_.screenOffset();
-  SDL_Rect game = intersect(pixelRect({off.x, off.y, stage_.gameWidth() * s, stage_.gameHeight() * s}), {0, 0, w, h});
-  drawBackground(w, h, game);
-  ++stats_.framesDrawn;
-  if (DisplayObject* root = stage_.root(); root && game.w > 0 && game.h > 0) {
-    Matrix base{s, 0, 0, s, off.x, off.y};
-    // Off-stage content shows in the bands, as show-all scaling does (the header fills the band above).
-    drawTree(*root, base, {0, 0, w, h});
-  }
+  return {s, 0, 0, s, off.x, off.y};
+}
+
+SDL_Rect Painter::gameArea() const {
+  double s = stage_.screenScale();
+  Point off = stage_.screenOffset();
+  return pixelRect({off.x, off.y, stage_.gameWidth() * s, stage_.gameHeight() * s});
+}
+
+void Painter::begin() { ++stats_.framesDrawn; }
+
+void Painter::finish() {
   flushMesh();
   SDL_RenderSetClipRect(r_, nullptr);
   stats_.textsRasterised = text_.rasterised();
   stats_.bitmapsRasterised = bitmaps_.rasterised();
+  stats_.shapesRasterised = shapes_.rasterised();
+  stats_.layersBuilt = layers_.built();
+  stats_.cachedBytes = static_cast<long long>(shapes_.bytes() + layers_.bytes());
   if (stats_.framesDrawn % 32 == 0) {
     text_.evict(stats_.framesDrawn - kEvictAfterFrames);
     bitmaps_.evict(stats_.framesDrawn - kEvictAfterFrames);
+    shapes_.evict(stats_.framesDrawn - kEvictAfterFrames);
+    layers_.evict(stats_.framesDrawn - kEvictAfterFrames);
   }
 }
 
-// One fill per pixel: the bands round the game area, then the game area itself.
-void Painter::drawBackground(int w, int h, SDL_Rect g) {
-  SDL_RenderSetClipRect(r_, nullptr);
+void Painter::frame() {
+  if (cached_) {
+    changedFrame(true);
+    return;
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  begin();
+  drawBackground({0, 0, w, h});
+  SDL_Rect game = overlapOf(gameArea(), {0, 0, w, h});
+  // Off-stage content shows in the bands, as show-all scaling does (the header fills the band above).
+  if (DisplayObject* root = stage_.root(); root && game.w > 0 && game.h > 0) drawTree(*root, screenBase(), {0, 0, w, h}, false);
+  finish();
+}
+
+bool Painter::changedFrame(bool everything) {
+  std::vector<SDL_Rect> damage = collectDamage(everything);
+  if (damage.empty()) return false;
+  begin();
+  DisplayObject* root = stage_.root();
+  for (const SDL_Rect& d : damage) {
+    damageBox_ = d;
+    drawBackground(d);
+    if (root) drawTree(*root, screenBase(), d, true);
+  }
+  moved_.clear();
+  finish();
+  return true;
+}
+
+// One fill per pixel within the clip: the bands round the game area, then the game area itself.
+void Painter::drawBackground(SDL_Rect clip) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  SDL_Rect g = overlapOf(gameArea(), {0, 0, w, h});
+  SDL_RenderSetClipRect(r_, &clip);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r_, kBandColour.r, kBandColour.g, kBandColour.b, 255);
   SDL_Rect bands[4] = {{0, 0, w, g.y}, {0, g.y + g.h, w, h - g.y - g.h}, {0, g.y, g.x, g.h}, {g.x + g.w, g.y, w - g.x - g.w, g.h}};
   for (const SDL_Rect& b : bands)
-    if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r_, &b);
+    if (SDL_Rect in = overlapOf(b, clip); in.w > 0 && in.h > 0) SDL_RenderFillRect(r_, &in);
   SDL_SetRenderDrawColor(r_, kGameAreaColour.r, kGameAreaColour.g, kGameAreaColour.b, 255);
-  if (g.w > 0 && g.h > 0) SDL_RenderFillRect(r_, &g);
+  if (SDL_Rect in = overlapOf(g, clip); in.w > 0 && in.h > 0) SDL_RenderFillRect(r_, &in);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::drawTree(DisplayObject& top, const Matrix& base, SDL_Rect clip) {
-  walk_ = Walk{base, {clip}};
+void Painter::drawTree(DisplayObject& top, const Matrix& base, SDL_Rect clip, bool onScreen) {
+  walk_ = Walk{base, {clip}, onScreen && cached_, {}, false};
   applyClip();
   drawNode(top, base, 1.0);
 }
@@ -86,21 +143,35 @@ void Painter::drawNode(DisplayObject& o, const Matrix& parent, double alpha) {
   if (!o.visible() || o.isMask()) return;  // a mask only clips; it is never drawn
   double a = alpha * o.alpha();
   if (a <= 0.002) return;
+  const Rect& box = o.drawNote.box;
+  if (walk_.onScreen && !meets(box, walk_.clips.back())) {  // nothing of it in the rectangle being drawn
+    walk_.covered = walk_.covered.united(box);
+    return;
+  }
   Matrix m = parent * o.localMatrix();
   const DisplayObject* mask = o.mask();
   if (mask && !pushMask(*mask)) return;
-  drawLeaf(o, m, a);
-  if (Container* c = o.asContainer()) {
-    for (const ObjectPtr& k : c->children())  // drawing runs no game code, so the list holds still
-      if (k) drawNode(*k, m, a);
+  bool wasMoving = walk_.moving;
+  walk_.moving = wasMoving || (walk_.onScreen && o.drawNote.movedFrame == stats_.framesDrawn);
+  Container* c = o.asContainer();
+  if (!(c && walk_.onScreen && drawAsLayer(*c, parent, m, a))) {
+    drawLeaf(o, m, a);
+    if (c) drawChildren(*c, m, a);
+    if (!c && walk_.onScreen) walk_.covered = walk_.covered.united(box);
   }
+  walk_.moving = wasMoving;
   if (mask) popMask();
+}
+
+void Painter::drawChildren(Container& c, const Matrix& m, double alpha) {
+  for (const ObjectPtr& k : c.children())  // drawing runs no game code, so the list holds still
+    if (k) drawNode(*k, m, alpha);
 }
 
 // Clips to the mask's bounds on the target, inside any outer clip; false when nothing is left to draw.
 bool Painter::pushMask(const DisplayObject& mask) {
   Rect onTarget = (walk_.base * chainOf(mask)).applyBounds(mask.localBounds());
-  SDL_Rect r = intersect(walk_.clips.back(), pixelRect(onTarget));
+  SDL_Rect r = overlapOf(walk_.clips.back(), pixelRect(onTarget));
   if (r.w <= 0 || r.h <= 0) return false;
   walk_.clips.push_back(r);
   applyClip();
@@ -125,7 +196,13 @@ SDL_Texture* Painter::paintSymbol(const BitmapDef& def) {
   SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, def.w, def.h);
   if (!t) return nullptr;
   Matrix fit = fitInto(inst->localBounds(), def.w, def.h) * inst->localMatrix().inverted();
-  drawOffscreen(*inst, fit, t, def.w, def.h);
+  drawOffscreen([&] {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    drawTree(*inst, fit, {0, 0, def.w, def.h}, false);
+  }, t);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
@@ -149,21 +226,21 @@ Matrix Painter::fitInto(Rect b, int w, int h) {
   return {s, 0, 0, s, (w - b.width * s) / 2 - b.x * s, (h - b.height * s) / 2 - b.y * s};
 }
 
-// Draws a tree into a cleared target texture, then puts the frame's own walk back as it was.
-void Painter::drawOffscreen(DisplayObject& top, const Matrix& base, SDL_Texture* target, int w, int h) {
+// Draws into a target texture, then puts the target, its clip and the walk back as they were (passes
+// nest: a layer's shapes are drawn into pictures of their own).
+void Painter::drawOffscreen(const std::function<void()>& draw, SDL_Texture* target) {
   flushMesh();
   SDL_Texture* before = SDL_GetRenderTarget(r_);
+  SDL_Rect clip{0, 0, 0, 0};
+  bool clipped = SDL_RenderIsClipEnabled(r_);
+  SDL_RenderGetClipRect(r_, &clip);
   Walk saved = walk_;
   SDL_SetRenderTarget(r_, target);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-  SDL_RenderClear(r_);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  drawTree(top, base, {0, 0, w, h});
+  draw();
   flushMesh();
   SDL_SetRenderTarget(r_, before);
   walk_ = saved;
-  if (!walk_.clips.empty()) applyClip();
+  SDL_RenderSetClipRect(r_, clipped ? &clip : nullptr);
 }
 
 }  // namespace rt::gfx

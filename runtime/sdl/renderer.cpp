@@ -1,4 +1,5 @@
-// rt::Renderer: draws only when the stage changed; and headless screenshots through a software renderer.
+// rt::Renderer: draws only when the stage changed (cached: only where), keeping the last frame; and
+// headless screenshots through a software renderer.
 #include "rt/render.hpp"
 
 #include <cstdio>
@@ -11,37 +12,88 @@
 
 namespace rt {
 
+// A software renderer keeps its surface between frames; a GPU's back buffer is lost at each present, so
+// there the frame is kept in a texture and copied out.
 struct Renderer::Impl {
-  Impl(Stage& s, SDL_Renderer* r) : stage(s), sdl(r), painter(s, r) {}
+  Impl(Stage& s, SDL_Renderer* r, RenderMode m) : stage(s), sdl(r), cached(m == RenderMode::Cached), painter(s, r, cached) {
+    SDL_RendererInfo info{};
+    keepsFrame = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  }
+  ~Impl() {
+    if (kept) SDL_DestroyTexture(kept);
+  }
+  bool drawChanged(bool everything);
+  void present();
+
   Stage& stage;
   SDL_Renderer* sdl;
+  bool cached;
   gfx::Painter painter;
+  bool keepsFrame = true;
+  SDL_Texture* kept = nullptr;
+  int keptW = 0, keptH = 0;
   unsigned long long lastRevision = 0;
   int lastW = -1, lastH = -1;
   bool dirty = true;
 };
 
-Renderer::Renderer(Stage& stage, SDL_Renderer* sdl) : impl_(std::make_unique<Impl>(stage, sdl)) {}
+bool Renderer::Impl::drawChanged(bool everything) {
+  if (keepsFrame) return painter.changedFrame(everything);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl, &w, &h);
+  if (!kept || w != keptW || h != keptH) {
+    if (kept) SDL_DestroyTexture(kept);
+    kept = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    keptW = w, keptH = h, everything = true;
+    if (!kept) return painter.changedFrame(true);
+  }
+  SDL_SetRenderTarget(sdl, kept);
+  bool drew = painter.changedFrame(everything);
+  SDL_SetRenderTarget(sdl, nullptr);
+  return drew;
+}
+
+void Renderer::Impl::present() {
+  if (!keepsFrame && kept) {
+    SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl, kept, nullptr, nullptr);
+  }
+  SDL_RenderPresent(sdl);
+}
+
+Renderer::Renderer(Stage& stage, SDL_Renderer* sdl, RenderMode mode) : impl_(std::make_unique<Impl>(stage, sdl, mode)) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::renderIfChanged() {
+  Impl& i = *impl_;
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(impl_->sdl, &w, &h);
-  bool resized = w != impl_->lastW || h != impl_->lastH;
-  if (!impl_->dirty && !resized && impl_->stage.revision() == impl_->lastRevision) return false;
-  render();
-  return true;
+  SDL_GetRendererOutputSize(i.sdl, &w, &h);
+  bool resized = w != i.lastW || h != i.lastH;
+  if (!i.dirty && !resized && i.stage.revision() == i.lastRevision) return false;
+  i.lastW = w, i.lastH = h;
+  bool drew = true;
+  if (i.cached) drew = i.drawChanged(i.dirty || resized);
+  else i.painter.frame();
+  // Taken after drawing: building symbol-frame bitmaps off the display must not ask for another frame.
+  i.lastRevision = i.stage.revision();
+  i.dirty = false;
+  if (drew) i.present();
+  return drew;
 }
 
 void Renderer::render() {
-  draw();
-  SDL_RenderPresent(impl_->sdl);
+  Impl& i = *impl_;
+  SDL_GetRendererOutputSize(i.sdl, &i.lastW, &i.lastH);
+  if (i.cached) i.drawChanged(true);
+  else i.painter.frame();
+  i.lastRevision = i.stage.revision();
+  i.dirty = false;
+  i.present();
 }
 
 void Renderer::draw() {
   SDL_GetRendererOutputSize(impl_->sdl, &impl_->lastW, &impl_->lastH);
   impl_->painter.frame();
-  // Taken after drawing: building symbol-frame bitmaps off the display must not ask for another frame.
   impl_->lastRevision = impl_->stage.revision();
   impl_->dirty = false;
 }
@@ -50,7 +102,7 @@ void Renderer::invalidate() { impl_->dirty = true; }
 const RenderStats& Renderer::stats() const { return impl_->painter.stats(); }
 bool Renderer::hasFont() const { return impl_->painter.hasFont(); }
 
-SDL_Surface* renderToSurface(Stage& stage, int w, int h) {
+SDL_Surface* renderToSurface(Stage& stage, int w, int h, RenderMode mode) {
   if (w <= 0 || h <= 0) return nullptr;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sr = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -63,7 +115,7 @@ SDL_Surface* renderToSurface(Stage& stage, int w, int h) {
   bool other = oldW != w || oldH != h;  // the mapping follows the stage's screen, so borrow this size
   if (other) stage.setScreenSize(w, h);
   {
-    Renderer r(stage, sr);
+    Renderer r(stage, sr, mode);
     r.draw();
     SDL_RenderFlush(sr);
   }

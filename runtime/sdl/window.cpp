@@ -55,7 +55,7 @@ class WindowLoop {
   std::unique_ptr<Renderer> renderer_;
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
-  bool handShown_ = false, focused_ = true, quit_ = false, pointerInside_ = false;
+  bool handShown_ = false, focused_ = true, quit_ = false, pointerInside_ = false, presented_ = false;
   SDL_FingerID finger_ = kNoFinger;
   Point lastPointer_;
   long long frames_ = 0;
@@ -95,7 +95,11 @@ int WindowLoop::run() {
     SoundSystem::instance().tick();
     if (opt_.onFrame) opt_.onFrame(frames_);
     updateCursor();
-    renderer_->renderIfChanged();
+    if (renderer_->renderIfChanged() && !presented_) {
+      presented_ = true;
+      if (opt_.exitAfterFirstPresent) return 0;
+      if (opt_.afterFirstPresent) opt_.afterFirstPresent();
+    }
     ++frames_;
     if (Application::instance().quitRequested() || (opt_.maxFrames > 0 && frames_ >= opt_.maxFrames)) break;
     Uint64 due = start + static_cast<Uint64>(frames_ * kFrameMs);

@@ -291,3 +291,30 @@ TEST(ArtRobustness, DamagedGoodFileNeverThrows) {
 }
 
 }  // namespace
+
+// The game reads a room's art when first needed: a shell referring to it starts without it, the first
+// look-up reads the whole file, a reference into another room's file waits for its own first use, and a
+// file's faults are told when it is read.
+TEST_F(ScratchAssets, RoomArtIsReadWhenFirstLookedUp) {
+  write("art/shell.json", R"({"symbols": {"Title": {"layers": [{"spans": [{"id": 1, "symbol": "Room01Body"}]}]}},
+                             "bitmaps": {"LV1.jpg": {"symbol": "Room01Body", "w": 4, "h": 4}}})");
+  write("art/room01.json", R"({"symbols": {"Room01Body": {"layers": [{"spans": [{"id": 1, "symbol": "R2Candy"}]}]},
+                                           "Room01Door": {}}})");
+  write("art/room02.json", R"({"symbols": {"R2Candy": {}, "R2Broken": {"layers": [{"spans": [{"id": 1, "symbol": "Nowhere"}]}]}}})");
+  rt::ArtLibrary lib;
+  rt::ArtErrors errors;
+  rt::loadAssetsRoomsWhenNeeded(dir.string(), lib, errors);
+  EXPECT_TRUE(errors.ok()) << testing::PrintToString(errors.lines);
+  EXPECT_EQ(lib.symbols().count("Room01Body"), 0u) << "not read at start";
+  EXPECT_TRUE(lib.deferred("Room01Door"));
+  EXPECT_GT(lib.bytes, 300) << "the loading progress counts the rooms' files";
+  ASSERT_NE(lib.symbol("Room01Body"), nullptr);
+  EXPECT_NE(lib.symbols().count("Room01Door"), 0u) << "the whole file";
+  EXPECT_TRUE(lib.deferred("R2Candy")) << "the next room's file waits";
+  testing::internal::CaptureStderr();
+  EXPECT_NE(lib.bitmap("LV1.jpg"), nullptr);
+  ASSERT_NE(lib.symbol("R2Candy"), nullptr);
+  std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("R2Broken"), std::string::npos) << told;
+  EXPECT_EQ(lib.symbol("Nowhere"), nullptr);
+}

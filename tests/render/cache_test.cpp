@@ -69,3 +69,35 @@ TEST(Redraw, TextAndBitmapsAreRasterisedOnce) {
 
 }  // namespace
 }  // namespace rt::test
+
+namespace rt::test {
+namespace {
+
+// A pixel of the kept frame that the renderer should not touch: a redraw of anything else leaves it.
+void mark(SDL_Surface* s, int x, int y) { static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = 0xff00ff00; }
+
+TEST(Redraw, OnlyTheChangedRectanglesAndNothingForChangesOffTheDisplay) {
+  Scene sc(kArt);
+  Offscreen off(*sc.stage);
+  Renderer& r = *off.renderer;
+  r.render();
+  SDL_Surface* s = off.surface.get();
+  mark(s, 150, 190);
+  sc.find("box")->setX(30);  // the box moves 30 to the right: its old and new place are drawn
+  EXPECT_TRUE(r.renderIfChanged());
+  EXPECT_PRED3(near, pixel(s, 35, 10), (Rgb{255, 0, 0}), 3) << "the new place";
+  EXPECT_PRED3(near, pixel(s, 5, 10), kWhite, 3) << "the old place is cleared";
+  EXPECT_EQ(pixel(s, 150, 190), (Rgb{0, 255, 0})) << "far from the change nothing is drawn";
+  auto loose = sc.stage->factory().make("Pic");
+  loose->setX(10);  // not on the display
+  EXPECT_FALSE(r.renderIfChanged());
+  sc.find("box")->setVisible(false);
+  EXPECT_TRUE(r.renderIfChanged());
+  EXPECT_PRED3(near, pixel(s, 35, 10), kWhite, 3) << "a hidden object's place is cleared";
+  r.invalidate();
+  r.renderIfChanged();
+  EXPECT_NE(pixel(s, 150, 190), (Rgb{0, 255, 0})) << "an expose draws everything";
+}
+
+}  // namespace
+}  // namespace rt::test

@@ -1,5 +1,6 @@
 // The art model: symbols with layered timelines, inline shapes, bitmaps and sound recipes, loaded from JSON.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,14 +24,35 @@ using Colour = unsigned int;
 enum class ShapeKind { Rect, Ellipse, Polygon, Line, Text, Bitmap };
 enum class TextAlign { Left, Centre, Right };
 
+struct GradientStop {
+  double at = 0;  // 0..1 along the gradient
+  Colour colour = 0;
+};
+
+/// A fill that changes over the shape's box: along a direction, or out from a centre.
+struct Gradient {
+  enum class Kind { Linear, Radial } kind = Kind::Linear;
+  double angle = 90;                        // linear: degrees, 0 runs left to right, 90 top to bottom
+  double cx = 0.5, cy = 0.5, radius = 0.5;  // radial: centre and radius, as shares of the box's sides
+  std::vector<GradientStop> stops;          // two or more, in order
+};
+
+/// A soft drop shadow under a shape, offset and blurred in the shape's own coordinates.
+struct Shadow {
+  double dx = 0, dy = 4, blur = 8;
+  Colour colour = 0x00000040;
+};
+
 struct ShapeDef {
   ShapeKind kind = ShapeKind::Rect;
   double x = 0, y = 0, w = 0, h = 0;  // box in the shape object's own coordinates
   double radius = 0;                   // rectangle corner radius
   std::vector<double> points;          // polygon and line: x0,y0,x1,y1,...
-  std::optional<Colour> fill;
+  std::optional<Colour> fill;          // with a gradient: its first stop
+  std::optional<Gradient> gradient;
   std::optional<Colour> stroke;
   double strokeWidth = 1;
+  std::optional<Shadow> shadow;
   // text
   std::string text;
   double size = 24;
@@ -106,12 +128,34 @@ class ArtLibrary {
   std::map<std::string, BitmapDef>& mutableBitmaps() { return bitmaps_; }
   std::map<std::string, SoundDef>& mutableSounds() { return sounds_; }
   std::string assetsDir;  // folder that bitmap and sound files are relative to
-  long long bytes = 0;    // total size of the loaded files (the package's loading progress)
+  long long bytes = 0;    // total size of the art files (the package's loading progress)
+
+  /// Names whose file is read only when one of them is first looked up, and what reads a file.
+  void deferNames(const std::vector<std::string>& names, const std::string& file);
+  void setDeferredLoader(std::function<void(const std::string& file)> load) { loader_ = std::move(load); }
+  /// Reads every deferred file now (a check of all the art).
+  void loadAllDeferred() const;
+  /// True for a name whose file has not been read yet.
+  bool deferred(const std::string& name) const { return deferred_.count(name) > 0; }
+  /// While one is held, look-ups read no deferred file (checks see such names as merely present).
+  struct Hold {
+    explicit Hold(const ArtLibrary& l) : lib(l) { ++lib.holding_; }
+    ~Hold() { --lib.holding_; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    const ArtLibrary& lib;
+  };
+  /// True when `file` waits to be read.
+  bool defersFile(const std::string& file) const;
 
  private:
+  bool loadDeferred(const std::string& name) const;
   std::map<std::string, SymbolDef> symbols_;
   std::map<std::string, BitmapDef> bitmaps_;
   std::map<std::string, SoundDef> sounds_;
+  mutable std::map<std::string, std::string> deferred_;  // name -> the file that defines it
+  std::function<void(const std::string& file)> loader_;
+  mutable int holding_ = 0;
 };
 
 /// Problems found while loading; each is one line naming file, symbol, layer and name.
@@ -133,5 +177,8 @@ void loadSoundsFile(const std::string& path, ArtLibrary& lib, ArtErrors& errors)
 void resolveArt(const ArtLibrary& lib, ArtErrors& errors);
 /// Loads every *.json under assets/art plus assets/sounds.json and resolves them.
 void loadAssets(const std::string& assetsDir, ArtLibrary& lib, ArtErrors& errors);
+/// As loadAssets, but each room's file (art/roomNN.json) is only indexed by name and read, resolved and
+/// checked when one of its symbols or bitmaps is first looked up; its problems then go to standard error.
+void loadAssetsRoomsWhenNeeded(const std::string& assetsDir, ArtLibrary& lib, ArtErrors& errors);
 
 }  // namespace rt

@@ -31,6 +31,18 @@ struct TimelineSlot {
   bool valid() const { return layer >= 0; }
 };
 
+/// What the drawing side keeps of an object between frames, in screen pixels.
+struct DrawNote {
+  Rect box;                        // where the object and everything inside it were drawn last
+  unsigned long long content = 0;  // moves whenever anything inside the object changes
+  bool noted = false;              // already in the stage's list of changed objects
+  // The renderer's own bookkeeping.
+  unsigned long long measured = 0;  // `content` when the last frame was drawn
+  long long measuredFrame = -1, movedFrame = -1;
+  bool still = false;               // unchanged inside since the frame before
+  unsigned long long shapeKey = 0;  // content hash of a shape leaf (0: not yet taken)
+};
+
 class DisplayObject : public Owner, public EventSource, public std::enable_shared_from_this<DisplayObject> {
  public:
   DisplayObject() = default;
@@ -109,10 +121,14 @@ class DisplayObject : public Owner, public EventSource, public std::enable_share
   std::string path() const;
 
   TimelineSlot slot;  // set for timeline-placed children
+  mutable DrawNote drawNote;  // kept by the renderer that redraws only what changed
   std::string symbolName;  // the art symbol it was made from, if any
 
  protected:
+  /// A visible property of this object changed: its old and new places on screen need drawing.
   void changed() const;
+  /// Something inside this object changed (layers holding it are stale), nothing of its own.
+  void contentChanged() const;
 
  private:
   friend class Container;

@@ -15,23 +15,32 @@ struct RenderStats {
   long long framesDrawn = 0;
   long long textsRasterised = 0;
   long long bitmapsRasterised = 0;
+  long long shapesRasterised = 0;
+  long long layersBuilt = 0;
+  long long cachedBytes = 0;  // shape and layer pictures held now
 };
+
+/// How a renderer draws: from cached pictures of shapes and still subtrees, redrawing only the rectangles
+/// that changed (the game's way), or every frame in full from the tree (the reference for pictures).
+enum class RenderMode { Cached, Plain };
 
 /// Draws a stage's game area, scaled show-all into the renderer's output, with dark letterbox bands.
 class Renderer {
  public:
   /// Draws `stage` with `sdl` (not owned; it must outlive the renderer). Text and bitmaps are cached on it.
-  Renderer(Stage& stage, SDL_Renderer* sdl);
+  /// One cached renderer per stage: it takes the stage's record of what changed.
+  Renderer(Stage& stage, SDL_Renderer* sdl, RenderMode mode = RenderMode::Cached);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
   /// Draws and presents a frame when the stage's revision moved since the last one (or after
-  /// invalidate()); returns whether it drew. Not during a dispatch.
+  /// invalidate()): in cached mode only the rectangles that changed. Returns whether it drew.
+  /// Not during a dispatch.
   bool renderIfChanged();
-  /// Draws and presents a frame now.
+  /// Draws the whole frame and presents it now.
   void render();
-  /// Draws a frame into the current target without presenting it (for reading pixels back).
+  /// Draws the whole frame into the current target without presenting it (for reading pixels back).
   void draw();
   /// Makes the next renderIfChanged() draw (the window was resized or exposed).
   void invalidate();
@@ -44,9 +53,9 @@ class Renderer {
   std::unique_ptr<Impl> impl_;
 };
 
-/// Renders the stage into a new w x h surface (ARGB8888) with a software renderer; the caller frees it
-/// with SDL_FreeSurface. Null on failure. Works without a display.
-SDL_Surface* renderToSurface(Stage& stage, int w, int h);
+/// Renders the stage in full into a new w x h surface (ARGB8888) with a software renderer; the caller
+/// frees it with SDL_FreeSurface. Null on failure. Works without a display.
+SDL_Surface* renderToSurface(Stage& stage, int w, int h, RenderMode mode = RenderMode::Plain);
 
 /// Renders the stage at w x h and writes it as a PNG; false (with a message) on failure.
 bool savePng(Stage& stage, const std::string& path, int w, int h);

@@ -94,6 +94,37 @@ class HeadlessSound : public SoundSystem {
   size_t freeSlot();
 };
 
+/// Stands in for a backend opened later (the audio device and synthesis wait until the first frame is
+/// on screen): it hands out channels of its own, keeps time headless meanwhile, and on attach carries
+/// over the plays still going, so music started before then is heard and old handles stay harmless.
+class DeferredSound : public SoundSystem {
+ public:
+  explicit DeferredSound(const ArtLibrary* lib);
+  /// The real backend from now on.
+  void attach(std::unique_ptr<SoundSystem> real);
+  bool attached() const { return real_ != nullptr; }
+  Channel play(const std::string& asset, double startMs = 0, int loops = 0) override;
+  void stop(Channel c) override;
+  void stopAll() override;
+  bool playing(Channel c) const override;
+  void setVolume(double v) override;
+  double volume() const override;
+  void tick() override;
+
+ private:
+  struct Play {
+    Channel inner;  // on the waiting recorder until attach, then on the real backend
+    std::string asset;
+    double startMs = 0;
+    int loops = 0;
+  };
+  SoundSystem& current() const { return real_ ? *real_ : *waiting_; }
+  std::unique_ptr<SoundSystem> waiting_;
+  std::unique_ptr<SoundSystem> real_;
+  std::map<int, Play> plays_;
+  int next_ = 1;
+};
+
 /// One channel per name for one owner: a new play of a name stops its previous play.
 /// Every start is logged under the owner's name for it (what the driver's `sounds` query reads).
 class NamedSounds {

@@ -87,9 +87,22 @@ class Stage : public Owner, public EventSource {
   void beginDrag(DisplayObject* o, std::optional<Rect> limits);
   void endDrag(DisplayObject* o);
 
-  /// Bumped by every visible change; a renderer draws only when it moved.
+  /// Bumped by every visible change on the display; a renderer draws only when it moved.
   unsigned long long revision() const { return revision_; }
-  void touch() { ++revision_; }
+  /// Everything must be drawn again (the screen's size or the root changed).
+  void touch();
+  /// What changed on the display since the renderer last took it.
+  struct Changes {
+    std::vector<std::weak_ptr<DisplayObject>> objects;  // each changed object once
+    std::vector<Rect> damage;                           // screen boxes of objects taken off the display
+    bool everything = false;
+  };
+  /// Hands over the changes and starts a new list (the renderer that redraws only what changed).
+  Changes takeChanges();
+  /// Called by display objects: `o` changed visibly, or something inside it changed, or it left the screen.
+  void noteChange(const DisplayObject& o);
+  void noteContent(const DisplayObject& o);
+  void noteDamage(const Rect& screenBox);
   /// True while a handler or script is running.
   bool dispatching() const { return depth_ > 0; }
   /// Reports an art-contract error once per message on standard error.
@@ -114,6 +127,8 @@ class Stage : public Owner, public EventSource {
   std::string scaleMode_ = "showAll", quality_ = "high";
   long long frames_ = 0;
   unsigned long long revision_ = 1;
+  unsigned long long contentClock_ = 0;
+  Changes changes_;
   int depth_ = 0;
 
   struct Script {

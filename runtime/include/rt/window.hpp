@@ -24,6 +24,10 @@ struct WindowOptions {
   std::string shotPath;
   /// Called once per frame after the tick, with the frame number (a seam for tests and demos).
   std::function<void(long long frame)> onFrame;
+  /// Called once, right after the first frame is presented (for work that need not delay it).
+  std::function<void()> afterFirstPresent;
+  /// End the loop with status 0 right after the first present (for timing start-up).
+  bool exitAfterFirstPresent = false;
 };
 
 /// A library bitmap drawn from a symbol frame, rendered into a picture of its own size for the window's

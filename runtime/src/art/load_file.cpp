@@ -165,7 +165,8 @@ void loadAssets(const std::string& assetsDir, ArtLibrary& lib, ArtErrors& errors
   if (!fs::is_directory(artDir, ec)) {
     errors.lines.push_back(artDir.string() + ": the art folder is missing");
   } else {
-    for (const auto& f : jsonFiles(artDir, errors)) loadArtFile(f.string(), lib, errors);
+    for (const auto& f : jsonFiles(artDir, errors))
+      if (!lib.defersFile(f.string())) loadArtFile(f.string(), lib, errors);
   }
   fs::path sounds = fs::path(assetsDir) / "sounds.json";
   if (fs::exists(sounds, ec)) loadSoundsFile(sounds.string(), lib, errors);

@@ -15,9 +15,9 @@ struct ShapeType {
 
 const std::vector<ShapeType>& shapeTypes() {
   static const std::vector<ShapeType> types = {
-      {"rect", ShapeKind::Rect, {"type", "x", "y", "w", "h", "radius", "fill", "stroke", "lw"}},
-      {"ellipse", ShapeKind::Ellipse, {"type", "x", "y", "w", "h", "fill", "stroke", "lw"}},
-      {"polygon", ShapeKind::Polygon, {"type", "x", "y", "points", "fill", "stroke", "lw"}},
+      {"rect", ShapeKind::Rect, {"type", "x", "y", "w", "h", "radius", "fill", "stroke", "lw", "shadow"}},
+      {"ellipse", ShapeKind::Ellipse, {"type", "x", "y", "w", "h", "fill", "stroke", "lw", "shadow"}},
+      {"polygon", ShapeKind::Polygon, {"type", "x", "y", "points", "fill", "stroke", "lw", "shadow"}},
       {"line", ShapeKind::Line, {"type", "x", "y", "points", "stroke", "lw"}},
       {"text", ShapeKind::Text, {"type", "x", "y", "w", "h", "text", "size", "colour", "align", "bold", "wrap"}},
       {"bitmap", ShapeKind::Bitmap, {"type", "x", "y", "w", "h", "name"}},
@@ -70,6 +70,16 @@ void readText(Reader& r, ShapeDef& s) {
   else r.error("\"align\" is \"" + align + "\", not left, centre or right");
 }
 
+// A fill is a colour or a gradient (whose first stop stands for it where one colour is asked for).
+void readPaint(Reader& r, ShapeDef& s) {
+  if (Node g = r.get("fill"); g && g.isObject()) {
+    if ((s.gradient = loadGradient(g, r.where(), r.errors()))) s.fill = s.gradient->stops.front().colour;
+  } else {
+    r.colour("fill", s.fill);
+  }
+  if (Node sh = r.get("shadow")) s.shadow = loadShadow(sh, r.where(), r.errors());
+}
+
 void readMembers(Reader& r, ShapeDef& s) {
   r.number("x", s.x);
   r.number("y", s.y);
@@ -77,7 +87,7 @@ void readMembers(Reader& r, ShapeDef& s) {
   if (r.number("h", s.h)) notNegative(r, "h", s.h);
   if (r.number("radius", s.radius)) notNegative(r, "radius", s.radius);
   if (r.number("lw", s.strokeWidth)) notNegative(r, "lw", s.strokeWidth);
-  r.colour("fill", s.fill);
+  readPaint(r, s);
   r.colour("stroke", s.stroke);
   switch (s.kind) {
     case ShapeKind::Polygon: readPoints(r, s, 3); break;

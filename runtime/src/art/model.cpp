@@ -28,11 +28,13 @@ bool SymbolDef::stopsAt(int f) const {
 
 const SymbolDef* ArtLibrary::symbol(const std::string& name) const {
   auto it = symbols_.find(name);
+  if (it == symbols_.end() && loadDeferred(name)) it = symbols_.find(name);
   return it == symbols_.end() ? nullptr : &it->second;
 }
 
 const BitmapDef* ArtLibrary::bitmap(const std::string& name) const {
   auto it = bitmaps_.find(name);
+  if (it == bitmaps_.end() && loadDeferred(name)) it = bitmaps_.find(name);
   return it == bitmaps_.end() ? nullptr : &it->second;
 }
 

@@ -78,6 +78,10 @@ bool parseJson(std::string_view text, const std::string& file, Doc& doc, ArtErro
 void loadSymbol(Node j, SymbolDef& out, ArtErrors& errors);
 /// Reads an inline shape.
 std::optional<ShapeDef> loadShape(Node j, const Where& where, ArtErrors& errors);
+/// Reads a gradient fill ({"linear": ANGLE | "radial": [cx, cy, r], "stops": [...]}).
+std::optional<Gradient> loadGradient(Node j, const Where& where, ArtErrors& errors);
+/// Reads a drop shadow ({"dx", "dy", "blur", "colour"}).
+std::optional<Shadow> loadShadow(Node j, const Where& where, ArtErrors& errors);
 /// Remembers which file defined a bitmap or sound (their definitions do not hold it), for messages.
 void noteOrigin(const ArtLibrary& lib, const std::string& kind, const std::string& name, const std::string& file);
 /// The file noted for it, or "art" when unknown.

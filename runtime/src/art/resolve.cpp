@@ -26,11 +26,11 @@ bool hasInstance(const SymbolDef& sym, const std::string& name) {
 void checkSpan(const ArtLibrary& lib, const SpanDef& span, const Where& at, ArtErrors& errors) {
   auto fail = [&](const std::string& problem) { errors.lines.push_back(at.line(problem)); };
   const SymbolDef* ref = span.symbol.empty() ? nullptr : lib.symbol(span.symbol);
-  if (!span.symbol.empty() && !ref) fail("unknown symbol \"" + span.symbol + "\"");
+  if (!span.symbol.empty() && !ref && !lib.deferred(span.symbol)) fail("unknown symbol \"" + span.symbol + "\"");
   if (ref && !span.mask.empty() && !hasInstance(*ref, span.mask))
     fail("mask \"" + span.mask + "\" is not an instance in symbol " + span.symbol);
   if (span.shape && span.shape->kind == ShapeKind::Bitmap && !span.shape->bitmap.empty() &&
-      !lib.bitmap(span.shape->bitmap))
+      !lib.bitmap(span.shape->bitmap) && !lib.deferred(span.shape->bitmap))
     fail("shape: unknown bitmap \"" + span.shape->bitmap + "\"");
 }
 
@@ -56,7 +56,7 @@ void checkBitmaps(const ArtLibrary& lib, ArtErrors& errors) {
   for (const auto& [name, b] : lib.bitmaps()) {
     Where at{art::originOf(lib, "bitmap", name), "", "", "bitmap " + name, ""};
     const SymbolDef* sym = b.symbol.empty() ? nullptr : lib.symbol(b.symbol);
-    if (!b.symbol.empty() && !sym) errors.lines.push_back(at.line("unknown symbol \"" + b.symbol + "\""));
+    if (!b.symbol.empty() && !sym && !lib.deferred(b.symbol)) errors.lines.push_back(at.line("unknown symbol \"" + b.symbol + "\""));
     if (sym && b.frame > sym->frames)
       errors.lines.push_back(at.line("frame " + std::to_string(b.frame) + " is outside symbol " + b.symbol +
                                      "'s frames 1.." + std::to_string(sym->frames)));
@@ -78,6 +78,7 @@ void checkSounds(const ArtLibrary& lib, ArtErrors& errors) {
 
 void resolveArt(const ArtLibrary& lib, ArtErrors& errors) {
   const std::size_t before = errors.lines.size();
+  ArtLibrary::Hold hold(lib);  // a room's art not read yet is checked when it is read
   checkSymbols(lib, errors);
   checkBitmaps(lib, errors);
   checkSounds(lib, errors);
@@ -88,6 +89,7 @@ void resolveArt(const ArtLibrary& lib, ArtErrors& errors) {
 namespace art {
 
 void completeBitmapSizes(ArtLibrary& lib) {
+  ArtLibrary::Hold hold(lib);
   for (auto& [name, sym] : lib.mutableSymbols())
     for (auto& layer : sym.layers)
       for (auto& span : layer.spans) {

@@ -64,7 +64,7 @@ void Clip::tickTimeline() {
 void Clip::enterFrame(int f) {
   frame_ = f;
   ++visit_;
-  changed();
+  contentChanged();  // what shows is the children, and each added, removed or moved one says so itself
   if (sym_ && sym_->stopsAt(f)) playing_ = false;
   Stage* st = Stage::current();
   auto queue = [&](const std::function<void()>& fn) {
@@ -131,6 +131,7 @@ void Clip::syncChildren(int f) {
   auto mid = std::find_if(children_.begin(), children_.end(), [](auto& c) { return !c->slot.valid(); });
   std::stable_sort(children_.begin(), mid,
                    [&](auto& a, auto& b) { return order(*sym_, a->slot) < order(*sym_, b->slot); });
+  for (auto& o : created) o->changed();
   if (onDisplay())
     for (auto& o : created)
       if (o->parent() == this) {

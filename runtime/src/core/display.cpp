@@ -14,7 +14,11 @@ Stage* DisplayObject::stage() const {
 }
 
 void DisplayObject::changed() const {
-  if (Stage* s = Stage::current()) s->touch();
+  if (Stage* s = Stage::current()) s->noteChange(*this);
+}
+
+void DisplayObject::contentChanged() const {
+  if (Stage* s = Stage::current()) s->noteContent(*this);
 }
 
 void DisplayObject::setName(std::string n) { name_ = std::move(n); }
@@ -169,7 +173,7 @@ DisplayObject* Container::addChildAt(ObjectPtr c, int index) {
   children_.insert(children_.begin() + index, c);
   bool wasOn = c->parent_ == this;
   c->parent_ = this;
-  changed();
+  c->changed();
   if (!wasOn && onDisplay()) notifyAdded(*c);
   return c.get();
 }
@@ -179,10 +183,11 @@ void Container::removeChild(DisplayObject* c) {
   if (it == children_.end()) return;
   ObjectPtr keep = *it;
   bool wasOn = onDisplay();
+  if (Stage* s = Stage::current(); s && wasOn) s->noteDamage(keep->drawNote.box);
   children_.erase(it);
   keep->parent_ = nullptr;
   keep->slot = {};
-  changed();
+  contentChanged();
   if (Stage* s = Stage::current()) {
     s->bury(keep);
   }

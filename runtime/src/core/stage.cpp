@@ -59,6 +59,54 @@ void Stage::setRoot(std::shared_ptr<DisplayObject> root) {
   endPhase();
 }
 
+void Stage::touch() {
+  ++revision_;
+  changes_.everything = true;
+}
+
+namespace {
+constexpr size_t kMostChanges = 4096;  // past this a frame redraws everything, so the list stays small
+
+// Bumps the content of every container from `from` up; returns the top-most object.
+const DisplayObject* bumpContent(const DisplayObject* from, unsigned long long stamp) {
+  const DisplayObject* top = from;
+  for (const DisplayObject* p = from; p; p = p->parent()) {
+    p->drawNote.content = stamp;
+    top = p;
+  }
+  return top;
+}
+}  // namespace
+
+void Stage::noteChange(const DisplayObject& o) {
+  const DisplayObject* top = o.parent() ? bumpContent(o.parent(), ++contentClock_) : &o;
+  if (top->rootOf_ != this) return;  // off the display: nothing to draw
+  ++revision_;
+  if (o.drawNote.noted || changes_.everything) return;
+  if (changes_.objects.size() >= kMostChanges) return touch();
+  auto owned = o.weak_from_this().lock();
+  if (!owned) return;
+  o.drawNote.noted = true;
+  changes_.objects.push_back(std::const_pointer_cast<DisplayObject>(owned));
+}
+
+void Stage::noteContent(const DisplayObject& o) { bumpContent(&o, ++contentClock_); }
+
+void Stage::noteDamage(const Rect& box) {
+  if (box.empty()) return;
+  ++revision_;
+  if (changes_.damage.size() >= kMostChanges) return touch();
+  changes_.damage.push_back(box);
+}
+
+Stage::Changes Stage::takeChanges() {
+  Changes out = std::move(changes_);
+  changes_ = Changes{};
+  for (auto& w : out.objects)
+    if (auto o = w.lock()) o->drawNote.noted = false;
+  return out;
+}
+
 void Stage::setScreenSize(int w, int h) {
   screenW_ = std::max(1, w);
   screenH_ = std::max(1, h);
