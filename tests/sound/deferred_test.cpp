@@ -7,6 +7,7 @@
 namespace {
 
 TEST(DeferredSound, WhatStillPlaysAtAttachIsCarriedOverAndOldHandlesStayHarmless) {
+  rt::SoundSystem::keepLog(true);
   rt::ArtLibrary lib = standardSounds();
   rt::DeferredSound d(&lib);
   rt::Channel music = d.play("BGM_loop", 0, 9999);
