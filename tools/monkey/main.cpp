@@ -1,0 +1,140 @@
+// The monkey: random play of the whole game through the window's stage entry points, with the game's
+// invariants checked after every event. A failing seed leaves a replay file and a shortened one.
+//   monkey [--seeds A-B] [--events N] [--jobs J] [--out DIR] [--allow KINDS] [--twice]
+//   monkey --replay FILE [--out DIR] [--allow KINDS]
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "app/game.hpp"
+#include "report.hpp"
+#include "rt/art.hpp"
+#include "rt/registry.hpp"
+
+// Under the sanitizers every report must end the child at once, so the parent pins it to an event.
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+
+namespace monkey {
+namespace {
+
+struct Options {
+  uint64_t firstSeed = 1, lastSeed = 1;
+  long long events = 10000;
+  int jobs = 1;
+  bool twice = false;
+  std::string replay, out = "monkey-out", allow, assets = ER_ASSETS_DIR;
+  ShrinkBudget shrink;
+  int hangSeconds = 60;
+};
+
+const char* kUsage =
+    "usage: monkey [--seeds A-B | --seed N] [--events N] [--jobs J] [--out DIR] [--allow KINDS] [--twice]\n"
+    "       monkey --replay FILE [--out DIR] [--allow KINDS]\n"
+    "  --events N         events per seed (default 10000)\n"
+    "  --jobs J           seeds played at once (default 1)\n"
+    "  --out DIR          replay files, logs and data folders (default monkey-out)\n"
+    "  --allow KINDS      findings noted without failing, comma-separated KIND or KIND@ROOM\n"
+    "  --twice            play every seed twice and fail when the two runs differ\n"
+    "  --shrink-tests N   replays spent shortening a failing run (default 1000)\n"
+    "  --hang-seconds S   one event taking longer is a hang (default 60)\n";
+
+bool parseSeeds(const std::string& v, Options& o) {
+  const size_t dash = v.find('-');
+  char* end = nullptr;
+  o.firstSeed = std::strtoull(v.c_str(), &end, 10);
+  o.lastSeed = dash == std::string::npos ? o.firstSeed : std::strtoull(v.c_str() + dash + 1, &end, 10);
+  return end && *end == '\0' && o.lastSeed >= o.firstSeed;
+}
+
+bool parse(int argc, char** argv, Options& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") return (error = ""), false;
+    if (a == "--twice") {
+      o.twice = true;
+      continue;
+    }
+    if (i + 1 >= argc) return (error = "unknown option or missing value: " + a), false;
+    const std::string v = argv[++i];
+    if (a == "--seeds" || a == "--seed") {
+      if (!parseSeeds(v, o)) return (error = "bad seeds " + v + " (N or A-B)"), false;
+    } else if (a == "--events") o.events = std::atoll(v.c_str());
+    else if (a == "--jobs") o.jobs = std::max(1, std::atoi(v.c_str()));
+    else if (a == "--out") o.out = v;
+    else if (a == "--allow") o.allow += "," + v;
+    else if (a == "--replay") o.replay = v;
+    else if (a == "--assets") o.assets = v;
+    else if (a == "--shrink-tests") o.shrink.tests = std::atoi(v.c_str());
+    else if (a == "--hang-seconds") o.hangSeconds = std::max(1, std::atoi(v.c_str()));
+    else return (error = "unknown option " + a), false;
+  }
+  return true;
+}
+
+// Plays every seed, `jobs` at a time, each in a process of its own that prints its own report.
+SeedTotals runSeeds(const Context& ctx, const Options& o) {
+  SeedTotals all;
+  int counts[2] = {-1, -1};
+  if (::pipe(counts) != 0) counts[0] = counts[1] = -1;
+  int running = 0;
+  auto reap = [&] {
+    int status = 0;
+    if (::wait(&status) <= 0) return;
+    --running;
+    all.failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  };
+  for (uint64_t seed = o.firstSeed; seed <= o.lastSeed; ++seed) {
+    while (running >= o.jobs) reap();
+    std::cout.flush();
+    const pid_t pid = ::fork();
+    if (pid == 0) std::_Exit(playSeed(ctx, seed, o.events, o.twice, o.shrink, counts[1]) ? 0 : 1);
+    if (pid > 0) ++running, ++all.seeds;
+  }
+  while (running > 0) reap();
+  ::close(counts[1]);
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; counts[0] >= 0 && (n = ::read(counts[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+  std::istringstream lines(text);
+  for (long long n; lines >> n;) all.events += n;
+  return all;
+}
+
+int run(const Options& o) {
+  rt::ArtLibrary lib;
+  registerGameClasses(rt::ClassRegistry::instance());
+  rt::ArtErrors errors;
+  rt::loadAssets(o.assets, lib, errors);
+  for (const auto& line : errors.lines) std::cerr << line << "\n";
+  if (!errors.ok()) return 2;
+  Context ctx;
+  ctx.lib = &lib;
+  ctx.walkthroughDir = std::string(ER_SOURCE_DIR) + "/tests/walkthroughs";
+  ctx.outDir = std::filesystem::absolute(o.out).string();
+  ctx.hangSeconds = o.hangSeconds;
+  std::string error;
+  if (!ctx.allow.add(o.allow, error)) return (std::cerr << error << "\n"), 2;
+  std::filesystem::create_directories(ctx.outDir);
+  if (!o.replay.empty()) return replayFile(ctx, o.replay) ? 0 : 1;
+  const auto start = std::chrono::steady_clock::now();
+  const SeedTotals t = runSeeds(ctx, o);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::cout << t.seeds << " seeds, " << t.events << " events, " << t.failed << " failed, "
+            << static_cast<int>(took.count()) << " s" << std::endl;
+  return t.failed ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace monkey
+
+int main(int argc, char** argv) {
+  monkey::Options o;
+  std::string error;
+  if (!monkey::parse(argc, argv, o, error)) return (std::cerr << error << "\n" << monkey::kUsage), 2;
+  return monkey::run(o);
+}

@@ -1,0 +1,86 @@
+// Reports of seeds and replays: one line for a run that passed, the files to look at for one that failed.
+#include "report.hpp"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <sstream>
+
+namespace monkey {
+namespace {
+
+std::string summary(const Outcome& o) {
+  std::ostringstream s;
+  s << o.events << " events, " << o.starts << (o.starts == 1 ? " start" : " starts") << ", rooms";
+  bool any = false;
+  for (int r : o.rooms)
+    if (r) s << " " << r, any = true;
+  if (!any) s << " none";
+  if (o.prefixProblems) s << ", " << o.prefixProblems << " walkthrough lines not passed in the set-up";
+  for (const auto& [k, n] : o.noted) s << ", noted " << k << " x" << n;
+  s << ", digest " << std::hex << o.digest << std::dec;
+  return s.str();
+}
+
+std::string withCount(const std::string& path, const Replay& r) {
+  return path + " (" + std::to_string(r.events.size()) + " events)";
+}
+
+void writeEventCount(int fd, long long n) {
+  const std::string line = std::to_string(n) + "\n";
+  if (fd >= 0 && ::write(fd, line.data(), line.size()) < 0) return;
+}
+
+// The failing run's files: the replay, the shortest failing prefix, and the smaller set that fails.
+void reportFailure(const Context& ctx, std::ostream& out, const std::string& replayPath, const Outcome& o,
+                   const ShrinkBudget& budget, const std::string& work) {
+  out << "  FAILED after event " << o.failedAt << ": " << o.failure->text() << "\n"
+      << "  replay: " << replayPath << "\n";
+  Replay run;
+  std::string error;
+  if (!readReplay(replayPath, run, error)) return void(out << "  cannot read it back: " << error << "\n");
+  Shrunk s = shrink(ctx, run, o, budget, work);
+  const std::string prefixPath = replayPath + ".prefix", minPath = replayPath + ".min";
+  writeReplay(prefixPath, s.prefix);
+  out << "  shortest failing prefix: " << withCount(prefixPath, s.prefix) << "\n";
+  if (!s.reproduced) return void(out << "  the prefix did NOT fail again when replayed: the run is not reproducible\n");
+  writeReplay(minPath, s.minimal);
+  out << "  shortened by leaving events out: " << withCount(minPath, s.minimal) << " after " << s.tests
+      << " replays\n  play it again: monkey --replay " << minPath << "\n";
+}
+
+}  // namespace
+
+bool playSeed(const Context& ctx, uint64_t seed, long long events, bool twice, const ShrinkBudget& budget,
+              int eventsFd) {
+  const std::string base = ctx.outDir + "/seed-" + std::to_string(seed);
+  const std::string replayPath = base + ".replay";
+  Outcome o = runSeed(ctx, seed, events, replayPath);
+  writeEventCount(eventsFd, o.events);
+  std::ostringstream out;
+  out << "seed " << seed << ": " << summary(o) << "\n";
+  if (!o.failure && twice) {
+    const Outcome again = runSeed(ctx, seed, events, base + ".again.replay");
+    if (again.digest != o.digest || again.events != o.events)
+      out << "  FAILED: the second run of the seed differs (digest " << std::hex << again.digest << std::dec
+          << ", " << again.events << " events); compare " << replayPath << " with " << base << ".again.replay\n";
+    if (again.digest != o.digest || again.events != o.events) o.failure = Finding{"nondeterministic", 0, ""};
+  }
+  if (o.failure && o.failure->kind != "nondeterministic") reportFailure(ctx, out, replayPath, o, budget, base + ".shrink");
+  std::cout << out.str() << std::flush;
+  return !o.failure;
+}
+
+bool replayFile(const Context& ctx, const std::string& path) {
+  Replay r;
+  std::string error;
+  if (!readReplay(path, r, error)) return (std::cerr << error << "\n"), false;
+  const std::string work = ctx.outDir + "/replay";
+  const Outcome o = runReplay(ctx, r, work, false);
+  std::cout << path << ": " << summary(o) << "\n";
+  if (o.failure) std::cout << "  FAILED after event " << o.failedAt << ": " << o.failure->text() << "\n";
+  std::cout << "  the game's standard error: " << work << ".log" << std::endl;
+  return !o.failure;
+}
+
+}  // namespace monkey

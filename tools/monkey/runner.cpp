@@ -1,0 +1,272 @@
+// The monkey's runs: children that each play one start of the game, and the parent that chains them.
+#include "runner.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+
+#include "generator.hpp"
+#include "rt/stage.hpp"
+#include "session.hpp"
+
+namespace monkey {
+namespace {
+
+using Json = nlohmann::json;
+constexpr int kHangExit = 86;
+
+// One start of the game: generated (events null, written to `replay`) or replayed from `events`.
+struct Segment {
+  const StartPlan* plan = nullptr;
+  int index = 0;                              // starts before this one
+  const std::vector<Event>* events = nullptr;
+  long long first = 0;                        // index of this start's first event in the whole run
+  long long budget = 0;                       // events left to generate
+  std::string replay, work, log;
+  uint64_t digest = 0;
+  bool quiet = false;
+};
+
+struct Report {
+  long long next = 0;  // index of the first event the next start plays
+  bool restart = false;
+  std::optional<Finding> failure;
+  long long failedAt = -1;
+  std::map<std::string, long long> noted;
+  std::set<int> rooms;
+  uint64_t digest = 0;
+  int prefixProblems = 0;
+};
+
+uint64_t mix(uint64_t h, const std::string& s) {
+  for (unsigned char c : s) h = (h ^ c) * 0x100000001B3ull;
+  return (h ^ 0xFF) * 0x100000001B3ull;
+}
+
+void onAlarm(int) { _exit(kHangExit); }
+
+std::vector<std::string> guide(const Context& ctx, const StartPlan& p) {
+  return p.guide.empty() ? std::vector<std::string>() : guideLines(ctx.walkthroughDir + "/" + p.guide);
+}
+
+// The child's loop. `progress` (shared with the parent) names the event being applied, so a crash
+// or a hang is pinned to it.
+class Player {
+ public:
+  Player(const Context& ctx, const Segment& seg, long long* progress)
+      : ctx_(ctx), seg_(seg), progress_(progress), session_(*ctx.lib, *seg.plan, seg.work),
+        gen_(seg.plan->seed, seg.index, guide(ctx, *seg.plan)) {}
+
+  Report play() {
+    session_.start(seg_.index == 0, ctx_.walkthroughDir);
+    rep_.prefixProblems = session_.prefixProblems();
+    rep_.digest = seg_.digest;
+    at_ = seg_.first;
+    if (!check(seg_.first - 1)) return finish();
+    while (auto e = nextEvent()) {
+      const long long i = at_++;
+      *progress_ = i;
+      alarm(static_cast<unsigned>(ctx_.hangSeconds));
+      rep_.digest = mix(rep_.digest, toLine(*e));
+      if (e->kind == Event::Kind::Restart) {
+        rep_.restart = true;
+        break;
+      }
+      session_.apply(*e);
+      if (!check(i)) break;
+    }
+    alarm(0);
+    return finish();
+  }
+
+ private:
+  std::optional<Event> nextEvent() {
+    if (seg_.events) return nextReplayed();
+    if (at_ - seg_.first >= seg_.budget) return std::nullopt;
+    if (session_.quit()) pending_.assign(1, Event::of(Event::Kind::Restart));
+    if (pending_.empty()) {
+      auto v = gen_.next(session_.stage());
+      pending_.assign(v.begin(), v.end());
+    }
+    Event e = pending_.front();
+    pending_.pop_front();
+    if (FILE* f = std::fopen(seg_.replay.c_str(), "a")) {
+      std::fprintf(f, "%s\n", toLine(e).c_str());
+      std::fclose(f);
+    }
+    return e;
+  }
+
+  // After the game quit, the events up to the next restart have no window to go to.
+  std::optional<Event> nextReplayed() {
+    const auto& all = *seg_.events;
+    while (session_.quit() && at_ < static_cast<long long>(all.size()) && all[at_].kind != Event::Kind::Restart) ++at_;
+    if (at_ >= static_cast<long long>(all.size())) return std::nullopt;
+    return all[at_];
+  }
+
+  bool check(long long i) {
+    for (const Finding& f : checks_.run()) {
+      if (ctx_.allow.allows(f)) {
+        ++rep_.noted[f.kind + "@" + std::to_string(f.room)];
+        continue;
+      }
+      rep_.failure = f;
+      rep_.failedAt = i;
+      return false;
+    }
+    rep_.digest = mix(rep_.digest, std::to_string(checks_.room()) + "/" + std::to_string(session_.stage().revision()));
+    rep_.rooms.insert(checks_.room());
+    return true;
+  }
+
+  Report finish() {
+    rep_.next = at_;
+    return rep_;
+  }
+
+  const Context& ctx_;
+  const Segment& seg_;
+  long long* progress_;
+  Session session_;
+  Checks checks_{session_};
+  Generator gen_;
+  std::deque<Event> pending_;
+  long long at_ = 0;
+  Report rep_;
+};
+
+Json toJson(const Report& r) {
+  Json j = {{"next", r.next}, {"restart", r.restart}, {"failedAt", r.failedAt}, {"noted", r.noted},
+            {"rooms", r.rooms}, {"digest", r.digest}, {"prefixProblems", r.prefixProblems}};
+  if (r.failure) j["failure"] = {{"kind", r.failure->kind}, {"room", r.failure->room}, {"detail", r.failure->detail}};
+  return j;
+}
+
+bool fromJson(const std::string& text, Report& r) {
+  Json j = Json::parse(text, nullptr, false);
+  if (!j.is_object()) return false;
+  r.next = j["next"], r.restart = j["restart"], r.failedAt = j["failedAt"];
+  r.noted = j["noted"].get<std::map<std::string, long long>>();
+  r.rooms = j["rooms"].get<std::set<int>>();
+  r.digest = j["digest"], r.prefixProblems = j["prefixProblems"];
+  if (j.contains("failure"))
+    r.failure = Finding{j["failure"]["kind"], j["failure"]["room"], j["failure"]["detail"]};
+  return true;
+}
+
+[[noreturn]] void childMain(const Context& ctx, const Segment& seg, int out, long long* progress) {
+  const int log = ::open(seg.quiet ? "/dev/null" : seg.log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (log >= 0) ::dup2(log, STDERR_FILENO), ::dup2(log, STDOUT_FILENO);
+  ::signal(SIGALRM, onAlarm);
+  std::string text;
+  {
+    Player p(ctx, seg, progress);
+    text = toJson(p.play()).dump() + "\n";
+  }
+  for (size_t done = 0; done < text.size();) {
+    ssize_t n = ::write(out, text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(out);
+  if (seg.quiet) _exit(0);  // a shrinking test needs no leak check at exit
+  std::exit(0);
+}
+
+std::string readAll(int fd) {
+  std::string s;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    s.append(buf, static_cast<size_t>(n));
+  }
+  return s;
+}
+
+// What the parent makes of a child that did not end cleanly.
+Finding death(int status, const std::string& log) {
+  const std::string see = log.empty() ? "" : " (see " + log + ")";
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kHangExit) return {"hang", 0, "an event took too long" + see};
+  if (WIFSIGNALED(status)) return {"crash", 0, "killed by signal " + std::to_string(WTERMSIG(status)) + see};
+  return {"crash", 0, "exit status " + std::to_string(WEXITSTATUS(status)) + ", a sanitizer report" + see};
+}
+
+Report forkSegment(const Context& ctx, const Segment& seg) {
+  int fds[2];
+  auto* progress = static_cast<long long*>(
+      ::mmap(nullptr, sizeof(long long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  Report r;
+  if (progress == MAP_FAILED || ::pipe(fds) != 0) return (r.failure = Finding{"crash", 0, "cannot start a child"}), r;
+  *progress = seg.first - 1;
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) ::close(fds[0]), childMain(ctx, seg, fds[1], progress);
+  ::close(fds[1]);
+  const std::string text = readAll(fds[0]);
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  const bool parsed = fromJson(text, r);
+  const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!clean && !(parsed && r.failure)) {
+    r.failure = death(status, seg.quiet ? "" : seg.log);
+    r.failedAt = *progress;
+  }
+  ::munmap(progress, sizeof(long long));
+  return r;
+}
+
+void merge(Outcome& o, const Report& r) {
+  ++o.starts;
+  o.digest = r.digest;
+  o.prefixProblems += r.prefixProblems;
+  o.rooms.insert(r.rooms.begin(), r.rooms.end());
+  for (const auto& [k, n] : r.noted) o.noted[k] += n;
+  if (r.failure) o.failure = r.failure, o.failedAt = r.failedAt;
+}
+
+// Starts the game again after each restart until the events run out or something fails.
+Outcome chain(const Context& ctx, Segment seg, long long total) {
+  Outcome o;
+  for (;;) {
+    const Report r = forkSegment(ctx, seg);
+    merge(o, r);
+    o.events = r.failure ? r.failedAt + 1 : r.next;
+    if (r.failure || !r.restart || r.next >= total) break;
+    seg.index++, seg.first = r.next, seg.budget = total - r.next, seg.digest = r.digest;
+  }
+  return o;
+}
+
+}  // namespace
+
+Outcome runSeed(const Context& ctx, uint64_t seed, long long budget, const std::string& replayPath) {
+  const StartPlan plan = planFor(seed, ctx.walkthroughDir);
+  Replay header{plan, {}};
+  writeReplay(replayPath, header);
+  Segment seg;
+  seg.plan = &plan, seg.budget = budget, seg.replay = replayPath;
+  seg.work = ctx.outDir + "/seed-" + std::to_string(seed);
+  seg.log = seg.work + ".log";
+  std::filesystem::remove_all(seg.work);
+  std::filesystem::remove(seg.log);
+  return chain(ctx, seg, budget);
+}
+
+Outcome runReplay(const Context& ctx, const Replay& r, const std::string& work, bool quiet) {
+  Segment seg;
+  seg.plan = &r.plan, seg.events = &r.events, seg.work = work, seg.log = work + ".log", seg.quiet = quiet;
+  std::filesystem::remove_all(work);
+  if (!quiet) std::filesystem::remove(seg.log);
+  return chain(ctx, seg, static_cast<long long>(r.events.size()));
+}
+
+}  // namespace monkey

@@ -1,0 +1,43 @@
+// Runs of the monkey: a seed's generated run or a replay, each start of the game in a child process of
+// its own, so a crash, a sanitizer report or a hang is caught and reported with the events that led to it.
+#pragma once
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "checks.hpp"
+#include "plan.hpp"
+
+namespace rt {
+class ArtLibrary;
+}
+
+namespace monkey {
+
+struct Context {
+  const rt::ArtLibrary* lib = nullptr;  // loaded before any child starts, and shared by all of them
+  std::string walkthroughDir;
+  std::string outDir;                   // replay files, logs and each run's data folder
+  Allowances allow;
+  int hangSeconds = 60;                 // one event taking longer is a hang
+};
+
+struct Outcome {
+  long long events = 0;  // events played
+  int starts = 0;        // game starts (1 + restarts)
+  std::optional<Finding> failure;
+  long long failedAt = -1;  // index of the event after which the failure was seen
+  std::map<std::string, long long> noted;  // allowed findings, by "kind@room"
+  std::set<int> rooms;
+  uint64_t digest = 0;   // of every event and the state after it: equal runs have equal digests
+  int prefixProblems = 0;
+};
+
+/// Plays `budget` generated events for a seed, writing every event to `replayPath` before it is applied.
+/// `quiet` sends the game's standard error nowhere instead of to the run's log.
+Outcome runSeed(const Context& ctx, uint64_t seed, long long budget, const std::string& replayPath);
+/// Plays a replay's events, its restarts included, in `work` (emptied first).
+Outcome runReplay(const Context& ctx, const Replay& r, const std::string& work, bool quiet);
+
+}  // namespace monkey

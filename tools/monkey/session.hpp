@@ -1,0 +1,55 @@
+// One start of the game inside the monkey: the executable's start-up without a window, and the events
+// applied through the same stage entry points as the window's loop.
+#pragma once
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "events.hpp"
+#include "plan.hpp"
+
+namespace rt {
+class ArtLibrary;
+class Driver;
+class Stage;
+}  // namespace rt
+
+namespace monkey {
+
+class Session {
+ public:
+  /// `lib` is loaded and the game's classes registered; `work` holds the run's files, data/ the record.
+  Session(const rt::ArtLibrary& lib, const StartPlan& plan, std::string work);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  /// The first start: seeds the record, then starts the game and plays the walkthrough prefix from
+  /// `walkthroughDir`. Later starts (after a restart) only start the game on the data folder as it is.
+  void start(bool first, const std::string& walkthroughDir);
+  void apply(const Event& e);
+  /// The game asked to quit (the exit dialog, the back key's default).
+  bool quit() const;
+
+  rt::Stage& stage() { return *stage_; }
+  const std::string& dataDir() const { return data_; }
+  /// The record file the game reads and writes.
+  std::string recordPath() const;
+  /// Walkthrough lines that did not pass (the prefix is set-up, so these are only noted).
+  int prefixProblems() const { return prefixProblems_; }
+
+ private:
+  void playPrefix(const std::string& walkthroughDir);
+
+  const rt::ArtLibrary& lib_;
+  StartPlan plan_;
+  std::string work_, data_;
+  std::unique_ptr<rt::Stage> stage_;
+  std::ostringstream sink_;  // the driver's result lines: a walkthrough line's result is not a finding
+  std::unique_ptr<rt::Driver> driver_;
+  bool focused_ = true;
+  int prefixProblems_ = 0;
+  int scriptLine_ = 0;
+};
+
+}  // namespace monkey
