@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "aim.hpp"
 #include "rooms/engine/RoomBody.hpp"
 #include "rt/stage.hpp"
 #include "services/Game.hpp"
@@ -15,12 +16,13 @@ namespace monkey {
 namespace {
 
 using Json = nlohmann::json;
+constexpr int kAnswerEvery = 16;
 
 const std::set<std::string>& knownKinds() {
   static const std::set<std::string> k = {
       "contract-error", "exception", "complete-range", "complete-lower", "maxlevel-range",
       "tips-negative", "record-not-object", "record-set-aside", "item-back-from-used", "candy-lost",
-      "hint-step-reset", "crash", "hang", "nondeterministic"};
+      "hint-step-reset", "stuck", "crash", "hang", "nondeterministic"};
   return k;
 }
 
@@ -92,6 +94,7 @@ std::vector<Finding> Checks::run() {
   progress(out);
   disk(out);
   errors(out);
+  answers(out);
   for (auto& f : out) f.room = room_;
   return out;
 }
@@ -164,6 +167,12 @@ void Checks::errors(std::vector<Finding>& out) {
     const std::string& e = all[errorsSeen_];
     out.push_back({e.rfind("error: ", 0) == 0 ? "exception" : "contract-error", 0, e});
   }
+}
+
+// A game that has settled must offer the player something to tap (tested now and then: it walks the tree).
+void Checks::answers(std::vector<Finding>& out) {
+  if (++runs_ % kAnswerEvery != 0 || s_.quit() || !s_.stage().quiet()) return;
+  if (aimables(s_.stage()).empty()) out.push_back({"stuck", 0, "the game is quiet and nothing on it takes a tap"});
 }
 
 }  // namespace monkey

@@ -18,7 +18,8 @@ namespace monkey {
 struct Finding {
   std::string kind;  // contract-error, exception, complete-range, complete-lower, maxlevel-range,
                      // tips-negative, record-not-object, record-set-aside, item-back-from-used,
-                     // candy-lost, hint-step-reset; the runner adds crash and hang
+                     // candy-lost, hint-step-reset, stuck; the runner adds crash, hang and
+                     // nondeterministic
   int room = 0;      // the room being played, 0 outside the rooms
   std::string detail;
   std::string text() const;
@@ -53,11 +54,13 @@ class Checks {
   void disk(std::vector<Finding>& out);
   void visit(std::vector<Finding>& out);
   void errors(std::vector<Finding>& out);
+  void answers(std::vector<Finding>& out);
 
   Session& s_;
   int room_ = 0;
   long long complete_ = 0, diskComplete_ = 0;
   size_t errorsSeen_ = 0;
+  long long runs_ = 0;
   std::weak_ptr<rt::DisplayObject> body_;
   std::map<std::string, int> items_;
   std::vector<int> candies_, steps_;

@@ -39,7 +39,7 @@ const char* kUsage =
     "  --jobs J           seeds played at once (default 1)\n"
     "  --out DIR          replay files, logs and data folders (default monkey-out)\n"
     "  --allow KINDS      findings noted without failing, comma-separated KIND or KIND@ROOM\n"
-    "  --twice            play every seed twice and fail when the two runs differ\n"
+    "  --twice            play every seed again with objects at other addresses; fail when the runs differ\n"
     "  --shrink-tests N   replays spent shortening a failing run (default 1000)\n"
     "  --hang-seconds S   one event taking longer is a hang (default 60)\n";
 

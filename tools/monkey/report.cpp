@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -49,6 +50,15 @@ void reportFailure(const Context& ctx, std::ostream& out, const std::string& rep
       << " replays\n  play it again: monkey --replay " << minPath << "\n";
 }
 
+void removeRun(const std::string& base) {
+  std::error_code ec;
+  for (const char* suffix : {"", ".again"}) {
+    std::filesystem::remove_all(base + suffix, ec);
+    std::filesystem::remove(base + suffix + ".replay", ec);
+    std::filesystem::remove(base + suffix + ".log", ec);
+  }
+}
+
 }  // namespace
 
 bool playSeed(const Context& ctx, uint64_t seed, long long events, bool twice, const ShrinkBudget& budget,
@@ -60,7 +70,7 @@ bool playSeed(const Context& ctx, uint64_t seed, long long events, bool twice, c
   std::ostringstream out;
   out << "seed " << seed << ": " << summary(o) << "\n";
   if (!o.failure && twice) {
-    const Outcome again = runSeed(ctx, seed, events, base + ".again.replay");
+    const Outcome again = runSeed(ctx, seed, events, base + ".again.replay", true);
     if (again.digest != o.digest || again.events != o.events)
       out << "  FAILED: the second run of the seed differs (digest " << std::hex << again.digest << std::dec
           << ", " << again.events << " events); compare " << replayPath << " with " << base << ".again.replay\n";
@@ -68,6 +78,7 @@ bool playSeed(const Context& ctx, uint64_t seed, long long events, bool twice, c
   }
   if (o.failure && o.failure->kind != "nondeterministic") reportFailure(ctx, out, replayPath, o, budget, base + ".shrink");
   std::cout << out.str() << std::flush;
+  if (!o.failure) removeRun(base);  // the seed plays it again; a long run would fill the disk
   return !o.failure;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <filesystem>
 
 #include "generator.hpp"
@@ -31,6 +32,7 @@ struct Segment {
   std::string replay, work, log;
   uint64_t digest = 0;
   bool quiet = false;
+  bool reshapeHeap = false;
 };
 
 struct Report {
@@ -161,10 +163,18 @@ bool fromJson(const std::string& text, Report& r) {
   return true;
 }
 
+// Blocks of many sizes with every third one freed: later allocations fill the holes in another order.
+void reshapeHeap() {
+  static std::vector<std::unique_ptr<char[]>> kept;
+  for (int i = 0; i < 4000; ++i) kept.emplace_back(new char[static_cast<size_t>(i * 7919 % 700 + 1)]);
+  for (size_t i = 0; i < kept.size(); i += 3) kept[i].reset();
+}
+
 [[noreturn]] void childMain(const Context& ctx, const Segment& seg, int out, long long* progress) {
   const int log = ::open(seg.quiet ? "/dev/null" : seg.log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   if (log >= 0) ::dup2(log, STDERR_FILENO), ::dup2(log, STDOUT_FILENO);
   ::signal(SIGALRM, onAlarm);
+  if (seg.reshapeHeap) reshapeHeap();
   std::string text;
   {
     Player p(ctx, seg, progress);
@@ -248,13 +258,14 @@ Outcome chain(const Context& ctx, Segment seg, long long total) {
 
 }  // namespace
 
-Outcome runSeed(const Context& ctx, uint64_t seed, long long budget, const std::string& replayPath) {
+Outcome runSeed(const Context& ctx, uint64_t seed, long long budget, const std::string& replayPath,
+                bool reshape) {
   const StartPlan plan = planFor(seed, ctx.walkthroughDir);
   Replay header{plan, {}};
   writeReplay(replayPath, header);
   Segment seg;
-  seg.plan = &plan, seg.budget = budget, seg.replay = replayPath;
-  seg.work = ctx.outDir + "/seed-" + std::to_string(seed);
+  seg.plan = &plan, seg.budget = budget, seg.replay = replayPath, seg.reshapeHeap = reshape;
+  seg.work = replayPath.substr(0, replayPath.rfind(".replay"));
   seg.log = seg.work + ".log";
   std::filesystem::remove_all(seg.work);
   std::filesystem::remove(seg.log);

@@ -35,9 +35,12 @@ struct Outcome {
 };
 
 /// Plays `budget` generated events for a seed, writing every event to `replayPath` before it is applied.
-/// `quiet` sends the game's standard error nowhere instead of to the run's log.
-Outcome runSeed(const Context& ctx, uint64_t seed, long long budget, const std::string& replayPath);
-/// Plays a replay's events, its restarts included, in `work` (emptied first).
+/// With `reshapeHeap` every start first leaves holes in the heap, so objects land at other addresses
+/// (a run whose events depend on the order of addresses then plays differently).
+Outcome runSeed(const Context& ctx, uint64_t seed, long long budget, const std::string& replayPath,
+                bool reshapeHeap = false);
+/// Plays a replay's events, its restarts included, in `work` (emptied first). `quiet` sends the game's
+/// standard error nowhere instead of to the run's log.
 Outcome runReplay(const Context& ctx, const Replay& r, const std::string& work, bool quiet);
 
 }  // namespace monkey
