@@ -171,8 +171,10 @@ void reshapeHeap() {
 }
 
 [[noreturn]] void childMain(const Context& ctx, const Segment& seg, int out, long long* progress) {
-  const int log = ::open(seg.quiet ? "/dev/null" : seg.log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  if (log >= 0) ::dup2(log, STDERR_FILENO), ::dup2(log, STDOUT_FILENO);
+  // The game's output goes to the run's log, never to the terminal of whoever started the monkey.
+  int log = ::open(seg.quiet ? "/dev/null" : seg.log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (log < 0) log = ::open("/dev/null", O_WRONLY);
+  ::dup2(log, STDERR_FILENO), ::dup2(log, STDOUT_FILENO);
   ::signal(SIGALRM, onAlarm);
   if (seg.reshapeHeap) reshapeHeap();
   std::string text;

@@ -12,59 +12,30 @@ bool sameFailure(const Finding& a, const Finding& b) {
   return (a.kind != "contract-error" && a.kind != "exception") || a.detail == b.detail;
 }
 
-class Shrinker {
- public:
-  Shrinker(const Context& ctx, const Replay& base, const Finding& want, const ShrinkBudget& b, std::string work)
-      : ctx_(ctx), base_(base), want_(want), budget_(b), work_(std::move(work)),
-        start_(std::chrono::steady_clock::now()) {}
-
-  bool fails(const std::vector<Event>& events) {
-    ++tests_;
-    Replay r{base_.plan, events};
-    Outcome o = runReplay(ctx_, r, work_, true);
-    return o.failure && sameFailure(*o.failure, want_);
-  }
-
-  bool spent() const {
-    const std::chrono::duration<double> used = std::chrono::steady_clock::now() - start_;
-    return tests_ >= budget_.tests || used.count() >= budget_.seconds;
-  }
-
-  // Leaves out one of n chunks at a time; n doubles when no chunk can go (ddmin on complements).
-  std::vector<Event> ddmin(std::vector<Event> events) {
-    size_t n = 2;
-    while (events.size() >= 2 && !spent()) {
-      const size_t chunk = (events.size() + n - 1) / n;
-      bool cut = false;
-      for (size_t from = 0; from < events.size() && !spent(); from += chunk) {
-        std::vector<Event> rest(events.begin(), events.begin() + static_cast<long>(from));
-        rest.insert(rest.end(), events.begin() + static_cast<long>(std::min(events.size(), from + chunk)), events.end());
-        if (!fails(rest)) continue;
-        events = std::move(rest);
-        n = std::max<size_t>(n - 1, 2);
-        cut = true;
-        break;
-      }
-      if (cut) continue;
-      if (n >= events.size()) break;
-      n = std::min(events.size(), n * 2);
-    }
-    return events;
-  }
-
-  int tests() const { return tests_; }
-
- private:
-  const Context& ctx_;
-  const Replay& base_;
-  Finding want_;
-  ShrinkBudget budget_;
-  std::string work_;
-  std::chrono::steady_clock::time_point start_;
-  int tests_ = 0;
-};
+std::vector<Event> without(const std::vector<Event>& events, size_t from, size_t count) {
+  std::vector<Event> rest(events.begin(), events.begin() + static_cast<long>(from));
+  rest.insert(rest.end(), events.begin() + static_cast<long>(std::min(events.size(), from + count)), events.end());
+  return rest;
+}
 
 }  // namespace
+
+std::vector<Event> ddmin(std::vector<Event> events, const std::function<bool(const std::vector<Event>&)>& fails,
+                         const std::function<bool()>& spent) {
+  size_t n = 2;
+  while (events.size() >= 2 && !spent()) {
+    const size_t chunk = (events.size() + n - 1) / n;
+    bool cut = false;
+    for (size_t from = 0; from < events.size() && !spent() && !cut; from += chunk) {
+      std::vector<Event> rest = without(events, from, chunk);
+      if (fails(rest)) events = std::move(rest), cut = true;
+    }
+    if (cut) n = std::max<size_t>(n - 1, 2);
+    else if (n >= events.size()) break;
+    else n = std::min(events.size(), n * 2);
+  }
+  return events;
+}
 
 Shrunk shrink(const Context& ctx, const Replay& run, const Outcome& failed, const ShrinkBudget& budget,
               const std::string& work) {
@@ -73,10 +44,18 @@ Shrunk shrink(const Context& ctx, const Replay& run, const Outcome& failed, cons
   s.prefix = {run.plan, std::vector<Event>(run.events.begin(), run.events.begin() + std::max(0LL, keep))};
   s.minimal = s.prefix;
   if (!failed.failure) return s;
-  Shrinker sh(ctx, run, *failed.failure, budget, work);
-  s.reproduced = sh.fails(s.prefix.events);
-  if (s.reproduced) s.minimal.events = sh.ddmin(s.prefix.events);
-  s.tests = sh.tests();
+  const auto start = std::chrono::steady_clock::now();
+  auto fails = [&](const std::vector<Event>& events) {
+    ++s.tests;
+    const Outcome o = runReplay(ctx, Replay{run.plan, events}, work, true);
+    return o.failure && sameFailure(*o.failure, *failed.failure);
+  };
+  auto spent = [&] {
+    const std::chrono::duration<double> used = std::chrono::steady_clock::now() - start;
+    return s.tests >= budget.tests || used.count() >= budget.seconds;
+  };
+  s.reproduced = fails(s.prefix.events);
+  if (s.reproduced) s.minimal.events = ddmin(s.prefix.events, fails, spent);
   return s;
 }
 

@@ -1,6 +1,9 @@
 // From a failing run to a short one: the prefix that ends at the failing event, then delta debugging
 // (whole chunks of events left out while the run still fails the same way).
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "runner.hpp"
 
 namespace monkey {
@@ -16,6 +19,11 @@ struct ShrinkBudget {
   int tests = 1000;
   double seconds = 180;
 };
+
+/// Delta debugging on complements: leaves out chunks of events while `fails` still holds, halving the
+/// chunks until no single event can go, or until `spent`.
+std::vector<Event> ddmin(std::vector<Event> events, const std::function<bool(const std::vector<Event>&)>& fails,
+                         const std::function<bool()>& spent);
 
 /// Shrinks `run`, whose play ended in `failed`. Replays are played in `work`.
 Shrunk shrink(const Context& ctx, const Replay& run, const Outcome& failed, const ShrinkBudget& budget,
