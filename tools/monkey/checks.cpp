@@ -21,7 +21,7 @@ constexpr int kAnswerEvery = 16;
 const std::set<std::string>& knownKinds() {
   static const std::set<std::string> k = {
       "contract-error", "exception", "complete-range", "complete-lower", "maxlevel-range",
-      "tips-negative", "record-not-object", "record-set-aside", "item-back-from-used", "candy-lost",
+      "tips-negative", "record-not-object", "record-set-aside", "record-notice", "item-back-from-used", "candy-lost",
       "hint-step-reset", "stuck", "crash", "hang", "nondeterministic"};
   return k;
 }

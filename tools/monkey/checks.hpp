@@ -17,7 +17,7 @@ namespace monkey {
 
 struct Finding {
   std::string kind;  // contract-error, exception, complete-range, complete-lower, maxlevel-range,
-                     // tips-negative, record-not-object, record-set-aside, item-back-from-used,
+                     // tips-negative, record-not-object, record-set-aside, record-notice, item-back-from-used,
                      // candy-lost, hint-step-reset, stuck; the runner adds crash, hang and
                      // nondeterministic
   int room = 0;      // the room being played, 0 outside the rooms
@@ -43,11 +43,13 @@ class Allowances {
 
 class Checks {
  public:
-  explicit Checks(Session& s) : s_(s) {}
+  /// `diskComplete`: the highest complete_number the record file held before this start.
+  Checks(Session& s, long long diskComplete) : s_(s), complete_(diskComplete), diskComplete_(diskComplete) {}
   /// Every invariant that does not hold now; the baselines move on either way.
   std::vector<Finding> run();
   /// The room being played at the last run (0 outside the rooms).
   int room() const { return room_; }
+  long long diskComplete() const { return diskComplete_; }
 
  private:
   void progress(std::vector<Finding>& out);

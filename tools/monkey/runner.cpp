@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <filesystem>
+#include <fstream>
 
 #include "generator.hpp"
 #include "rt/stage.hpp"
@@ -31,7 +32,8 @@ struct Segment {
   long long budget = 0;                       // events left to generate
   std::string replay, work, log;
   uint64_t digest = 0;
-  bool quiet = false;
+  long long diskComplete = 0;  // the highest complete_number the record file held before this start
+  bool quick = false;          // a shrinking test: no leak check at exit
   bool reshapeHeap = false;
 };
 
@@ -43,6 +45,7 @@ struct Report {
   std::map<std::string, long long> noted;
   std::set<int> rooms;
   uint64_t digest = 0;
+  long long diskComplete = 0;
   int prefixProblems = 0;
 };
 
@@ -66,11 +69,14 @@ class Player {
         gen_(seg.plan->seed, seg.index, guide(ctx, *seg.plan)) {}
 
   Report play() {
+    std::error_code ec;
+    const auto logged = std::filesystem::file_size(seg_.log, ec);
     session_.start(seg_.index == 0, ctx_.walkthroughDir);
     rep_.prefixProblems = session_.prefixProblems();
     rep_.digest = seg_.digest;
     at_ = seg_.first;
-    if (!check(seg_.first - 1)) return finish();
+    if (seg_.index > 0) noticeAtStart(ec ? 0 : logged);
+    if (rep_.failure || !check(seg_.first - 1)) return finish();
     while (auto e = nextEvent()) {
       const long long i = at_++;
       *progress_ = i;
@@ -128,8 +134,21 @@ class Player {
     return true;
   }
 
+  // The next start reads the record the last one left without a word about it.
+  void noticeAtStart(std::uintmax_t from) {
+    std::ifstream in(seg_.log);
+    in.seekg(static_cast<std::streamoff>(from));
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("eighteen-rooms: the record", 0) == 0 || line.rfind("eighteen-rooms: the save record", 0) == 0) {
+        rep_.failure = Finding{"record-notice", 0, "the start after a restart said: " + line};
+        rep_.failedAt = seg_.first - 1;
+        return;
+      }
+  }
+
   Report finish() {
     rep_.next = at_;
+    rep_.diskComplete = checks_.diskComplete();
     return rep_;
   }
 
@@ -137,7 +156,7 @@ class Player {
   const Segment& seg_;
   long long* progress_;
   Session session_;
-  Checks checks_{session_};
+  Checks checks_{session_, seg_.diskComplete};
   Generator gen_;
   std::deque<Event> pending_;
   long long at_ = 0;
@@ -145,8 +164,9 @@ class Player {
 };
 
 Json toJson(const Report& r) {
-  Json j = {{"next", r.next}, {"restart", r.restart}, {"failedAt", r.failedAt}, {"noted", r.noted},
-            {"rooms", r.rooms}, {"digest", r.digest}, {"prefixProblems", r.prefixProblems}};
+  Json j = {{"next", r.next},     {"restart", r.restart}, {"failedAt", r.failedAt},
+            {"noted", r.noted},   {"rooms", r.rooms},     {"digest", r.digest},
+            {"diskComplete", r.diskComplete}, {"prefixProblems", r.prefixProblems}};
   if (r.failure) j["failure"] = {{"kind", r.failure->kind}, {"room", r.failure->room}, {"detail", r.failure->detail}};
   return j;
 }
@@ -157,7 +177,7 @@ bool fromJson(const std::string& text, Report& r) {
   r.next = j["next"], r.restart = j["restart"], r.failedAt = j["failedAt"];
   r.noted = j["noted"].get<std::map<std::string, long long>>();
   r.rooms = j["rooms"].get<std::set<int>>();
-  r.digest = j["digest"], r.prefixProblems = j["prefixProblems"];
+  r.digest = j["digest"], r.prefixProblems = j["prefixProblems"], r.diskComplete = j["diskComplete"];
   if (j.contains("failure"))
     r.failure = Finding{j["failure"]["kind"], j["failure"]["room"], j["failure"]["detail"]};
   return true;
@@ -172,7 +192,7 @@ void reshapeHeap() {
 
 [[noreturn]] void childMain(const Context& ctx, const Segment& seg, int out, long long* progress) {
   // The game's output goes to the run's log, never to the terminal of whoever started the monkey.
-  int log = ::open(seg.quiet ? "/dev/null" : seg.log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  int log = ::open(seg.log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   if (log < 0) log = ::open("/dev/null", O_WRONLY);
   ::dup2(log, STDERR_FILENO), ::dup2(log, STDOUT_FILENO);
   ::signal(SIGALRM, onAlarm);
@@ -188,7 +208,7 @@ void reshapeHeap() {
     done += static_cast<size_t>(n);
   }
   ::close(out);
-  if (seg.quiet) _exit(0);  // a shrinking test needs no leak check at exit
+  if (seg.quick) _exit(0);  // a shrinking test needs no leak check at exit
   std::exit(0);
 }
 
@@ -229,7 +249,7 @@ Report forkSegment(const Context& ctx, const Segment& seg) {
   const bool parsed = fromJson(text, r);
   const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (!clean && !(parsed && r.failure)) {
-    r.failure = death(status, seg.quiet ? "" : seg.log);
+    r.failure = death(status, seg.log);
     r.failedAt = *progress;
   }
   ::munmap(progress, sizeof(long long));
@@ -254,6 +274,7 @@ Outcome chain(const Context& ctx, Segment seg, long long total) {
     o.events = r.failure ? r.failedAt + 1 : r.next;
     if (r.failure || !r.restart || r.next >= total) break;
     seg.index++, seg.first = r.next, seg.budget = total - r.next, seg.digest = r.digest;
+    seg.diskComplete = r.diskComplete;
   }
   return o;
 }
@@ -274,11 +295,11 @@ Outcome runSeed(const Context& ctx, uint64_t seed, long long budget, const std::
   return chain(ctx, seg, budget);
 }
 
-Outcome runReplay(const Context& ctx, const Replay& r, const std::string& work, bool quiet) {
+Outcome runReplay(const Context& ctx, const Replay& r, const std::string& work, bool quick) {
   Segment seg;
-  seg.plan = &r.plan, seg.events = &r.events, seg.work = work, seg.log = work + ".log", seg.quiet = quiet;
+  seg.plan = &r.plan, seg.events = &r.events, seg.work = work, seg.log = work + ".log", seg.quick = quick;
   std::filesystem::remove_all(work);
-  if (!quiet) std::filesystem::remove(seg.log);
+  std::filesystem::remove(seg.log);
   return chain(ctx, seg, static_cast<long long>(r.events.size()));
 }
 

@@ -39,8 +39,8 @@ struct Outcome {
 /// (a run whose events depend on the order of addresses then plays differently).
 Outcome runSeed(const Context& ctx, uint64_t seed, long long budget, const std::string& replayPath,
                 bool reshapeHeap = false);
-/// Plays a replay's events, its restarts included, in `work` (emptied first). `quiet` sends the game's
-/// standard error nowhere instead of to the run's log.
-Outcome runReplay(const Context& ctx, const Replay& r, const std::string& work, bool quiet);
+/// Plays a replay's events, its restarts included, in `work` (emptied first), the game's output in
+/// `work`.log. `quick` skips the leak check at each start's end (for the many replays of shrinking).
+Outcome runReplay(const Context& ctx, const Replay& r, const std::string& work, bool quick);
 
 }  // namespace monkey
