@@ -7,6 +7,7 @@
 
 #include "aim.hpp"
 #include "rooms/engine/RoomBody.hpp"
+#include "rooms/engine/RoomStage.hpp"
 #include "rt/stage.hpp"
 #include "services/Game.hpp"
 #include "shell/AppRoot.hpp"
@@ -95,6 +96,7 @@ std::vector<Finding> Checks::run() {
   disk(out);
   errors(out);
   answers(out);
+  noteScreens();
   for (auto& f : out) f.room = room_;
   return out;
 }
@@ -167,6 +169,17 @@ void Checks::errors(std::vector<Finding>& out) {
     const std::string& e = all[errorsSeen_];
     out.push_back({e.rfind("error: ", 0) == 0 ? "exception" : "contract-error", 0, e});
   }
+}
+
+void Checks::noteScreens() {
+  AppRoot* root = AppRoot::_instance;
+  MainContent* m = root ? root->mainContent() : nullptr;
+  if (m) screens_.insert(m->currentLabel());
+  for (const auto& c : root ? root->children() : std::vector<rt::ObjectPtr>{})
+    if (!c->slot.valid() && !c->symbolName.empty()) screens_.insert(c->symbolName);
+  auto body = body_.lock();
+  auto* b = static_cast<RoomBody*>(body.get());
+  if (b && b->stage_mc && b->stage_mc->currentLabel() == "ending") screens_.insert("room-clear");
 }
 
 // A game that has settled must offer the player something to tap (tested now and then: it walks the tree).

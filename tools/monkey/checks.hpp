@@ -50,6 +50,8 @@ class Checks {
   /// The room being played at the last run (0 outside the rooms).
   int room() const { return room_; }
   long long diskComplete() const { return diskComplete_; }
+  /// The screens seen so far: main content labels, panels on the root, "room-clear".
+  const std::set<std::string>& screens() const { return screens_; }
 
  private:
   void progress(std::vector<Finding>& out);
@@ -57,6 +59,7 @@ class Checks {
   void visit(std::vector<Finding>& out);
   void errors(std::vector<Finding>& out);
   void answers(std::vector<Finding>& out);
+  void noteScreens();
 
   Session& s_;
   int room_ = 0;
@@ -66,6 +69,7 @@ class Checks {
   std::weak_ptr<rt::DisplayObject> body_;
   std::map<std::string, int> items_;
   std::vector<int> candies_, steps_;
+  std::set<std::string> screens_;
 };
 
 }  // namespace monkey

@@ -16,7 +16,7 @@ using Kind = Event::Kind;
 enum Action { kTap, kBurst, kDrag, kHold, kHover, kShortTicks, kLongTicks, kBack, kFocus, kStatus, kFault, kRestart };
 constexpr int kWeights[] = {445, 60, 100, 30, 30, 170, 90, 3, 20, 30, 15, 1};
 constexpr int kAimPercent = 80;
-constexpr int kDetourPercent = 15;  // of the guide's lines, those before which a detour starts
+constexpr int kDetourPercent = 10;  // of the guide's lines, those before which a detour starts
 constexpr int kOffScreenMargin = 10;  // percent of the screen beyond each edge
 
 Action pick(Rng& rng) {
@@ -70,7 +70,7 @@ std::vector<Event> Generator::next(rt::Stage& st) {
   std::vector<Event> out;
   if (guided_ < guide_.size() && detour_ == 0) {
     if (!rng_.chance(kDetourPercent)) return {Event::script(guide_[guided_++])};
-    detour_ = rng_.between(1, 12);
+    detour_ = rng_.between(1, 4);
   }
   if (detour_ > 0) --detour_;
   random(st, out);

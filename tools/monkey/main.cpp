@@ -76,32 +76,44 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
   return true;
 }
 
+// Each seed's line on the tally pipe: its events and the screens it saw.
+void readTallies(int fd, SeedTotals& all) {
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; fd >= 0 && (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    long long n = 0;
+    std::string screens, one;
+    words >> n >> screens;
+    all.events += n;
+    for (std::istringstream list(screens); std::getline(list, one, ',');) all.screens.insert(one);
+  }
+}
+
 // Plays every seed, `jobs` at a time, each in a process of its own that prints its own report.
 SeedTotals runSeeds(const Context& ctx, const Options& o) {
   SeedTotals all;
-  int counts[2] = {-1, -1};
-  if (::pipe(counts) != 0) counts[0] = counts[1] = -1;
+  int tally[2] = {-1, -1};
+  if (::pipe(tally) != 0) tally[0] = tally[1] = -1;
   int running = 0;
   auto reap = [&] {
     int status = 0;
-    if (::wait(&status) <= 0) return;
-    --running;
+    if (::wait(&status) <= 0) return running = 0, false;
     all.failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return --running, true;
   };
   for (uint64_t seed = o.firstSeed; seed <= o.lastSeed; ++seed) {
-    while (running >= o.jobs) reap();
+    while (running >= o.jobs && reap()) {}
     std::cout.flush();
     const pid_t pid = ::fork();
-    if (pid == 0) std::_Exit(playSeed(ctx, seed, o.events, o.twice, o.shrink, counts[1]) ? 0 : 1);
+    if (pid == 0) std::_Exit(playSeed(ctx, seed, o.events, o.twice, o.shrink, tally[1]) ? 0 : 1);
     if (pid > 0) ++running, ++all.seeds;
   }
-  while (running > 0) reap();
-  ::close(counts[1]);
-  std::string text;
-  char buf[4096];
-  for (ssize_t n; counts[0] >= 0 && (n = ::read(counts[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
-  std::istringstream lines(text);
-  for (long long n; lines >> n;) all.events += n;
+  while (running > 0 && reap()) {}
+  ::close(tally[1]);
+  readTallies(tally[0], all);
   return all;
 }
 
@@ -125,7 +137,9 @@ int run(const Options& o) {
   const SeedTotals t = runSeeds(ctx, o);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::cout << t.seeds << " seeds, " << t.events << " events, " << t.failed << " failed, "
-            << static_cast<int>(took.count()) << " s" << std::endl;
+            << static_cast<int>(took.count()) << " s\nscreens seen:";
+  for (const auto& s : t.screens) std::cout << " " << s;
+  std::cout << std::endl;
   return t.failed ? 1 : 0;
 }
 

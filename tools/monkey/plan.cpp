@@ -89,7 +89,8 @@ StartPlan planFor(uint64_t seed, const std::string& walkthroughDir) {
     const std::string script = scripts[r.below(static_cast<int>(scripts.size()))];
     const std::string base = walkthroughDir + "/" + script;
     p.record = readJson(base.substr(0, base.size() - 6) + ".seed.json");
-    if (start < 3) p.walkthrough = script, p.walkthroughLines = r.between(0, lineCount(base));
+    // A whole walkthrough now and then, so the play goes on from the room-clear screen.
+    if (start < 5) p.walkthrough = script, p.walkthroughLines = start == 4 ? lineCount(base) : r.between(0, lineCount(base));
     else p.guide = script;
   } else if (start < 9) {
     p.record = seededRecord(r, room);

@@ -17,7 +17,7 @@ std::string summary(const Outcome& o) {
   for (int r : o.rooms)
     if (r) s << " " << r, any = true;
   if (!any) s << " none";
-  if (o.prefixProblems) s << ", " << o.prefixProblems << " walkthrough lines not passed in the set-up";
+  if (o.scriptLines) s << ", walkthrough lines " << o.scriptLines << " (" << o.scriptMisses << " not passed)";
   for (const auto& [k, n] : o.noted) s << ", noted " << k << " x" << n;
   s << ", digest " << std::hex << o.digest << std::dec;
   return s.str();
@@ -27,8 +27,11 @@ std::string withCount(const std::string& path, const Replay& r) {
   return path + " (" + std::to_string(r.events.size()) + " events)";
 }
 
-void writeEventCount(int fd, long long n) {
-  const std::string line = std::to_string(n) + "\n";
+// "EVENTS SCREEN,SCREEN,..." for the run's total.
+void writeTally(int fd, const Outcome& o) {
+  std::string line = std::to_string(o.events) + " ";
+  for (const auto& s : o.screens) line += s + ",";
+  line += "\n";
   if (fd >= 0 && ::write(fd, line.data(), line.size()) < 0) return;
 }
 
@@ -62,11 +65,11 @@ void removeRun(const std::string& base) {
 }  // namespace
 
 bool playSeed(const Context& ctx, uint64_t seed, long long events, bool twice, const ShrinkBudget& budget,
-              int eventsFd) {
+              int tallyFd) {
   const std::string base = ctx.outDir + "/seed-" + std::to_string(seed);
   const std::string replayPath = base + ".replay";
   Outcome o = runSeed(ctx, seed, events, replayPath);
-  writeEventCount(eventsFd, o.events);
+  writeTally(tallyFd, o);
   std::ostringstream out;
   out << "seed " << seed << ": " << summary(o) << "\n";
   if (!o.failure && twice) {

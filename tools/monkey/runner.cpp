@@ -44,9 +44,10 @@ struct Report {
   long long failedAt = -1;
   std::map<std::string, long long> noted;
   std::set<int> rooms;
+  std::set<std::string> screens;
   uint64_t digest = 0;
   long long diskComplete = 0;
-  int prefixProblems = 0;
+  int scriptLines = 0, scriptMisses = 0;  // walkthrough lines played, and those that did not pass
 };
 
 uint64_t mix(uint64_t h, const std::string& s) {
@@ -72,7 +73,7 @@ class Player {
     std::error_code ec;
     const auto logged = std::filesystem::file_size(seg_.log, ec);
     session_.start(seg_.index == 0, ctx_.walkthroughDir);
-    rep_.prefixProblems = session_.prefixProblems();
+
     rep_.digest = seg_.digest;
     at_ = seg_.first;
     if (seg_.index > 0) noticeAtStart(ec ? 0 : logged);
@@ -148,7 +149,9 @@ class Player {
 
   Report finish() {
     rep_.next = at_;
+    rep_.scriptLines = session_.scriptLines(), rep_.scriptMisses = session_.scriptMisses();
     rep_.diskComplete = checks_.diskComplete();
+    rep_.screens = checks_.screens();
     return rep_;
   }
 
@@ -165,8 +168,8 @@ class Player {
 
 Json toJson(const Report& r) {
   Json j = {{"next", r.next},     {"restart", r.restart}, {"failedAt", r.failedAt},
-            {"noted", r.noted},   {"rooms", r.rooms},     {"digest", r.digest},
-            {"diskComplete", r.diskComplete}, {"prefixProblems", r.prefixProblems}};
+            {"noted", r.noted},   {"rooms", r.rooms},     {"digest", r.digest}, {"screens", r.screens},
+            {"diskComplete", r.diskComplete}, {"scriptLines", r.scriptLines}, {"scriptMisses", r.scriptMisses}};
   if (r.failure) j["failure"] = {{"kind", r.failure->kind}, {"room", r.failure->room}, {"detail", r.failure->detail}};
   return j;
 }
@@ -177,7 +180,8 @@ bool fromJson(const std::string& text, Report& r) {
   r.next = j["next"], r.restart = j["restart"], r.failedAt = j["failedAt"];
   r.noted = j["noted"].get<std::map<std::string, long long>>();
   r.rooms = j["rooms"].get<std::set<int>>();
-  r.digest = j["digest"], r.prefixProblems = j["prefixProblems"], r.diskComplete = j["diskComplete"];
+  r.screens = j["screens"].get<std::set<std::string>>();
+  r.digest = j["digest"], r.scriptLines = j["scriptLines"], r.scriptMisses = j["scriptMisses"], r.diskComplete = j["diskComplete"];
   if (j.contains("failure"))
     r.failure = Finding{j["failure"]["kind"], j["failure"]["room"], j["failure"]["detail"]};
   return true;
@@ -259,8 +263,9 @@ Report forkSegment(const Context& ctx, const Segment& seg) {
 void merge(Outcome& o, const Report& r) {
   ++o.starts;
   o.digest = r.digest;
-  o.prefixProblems += r.prefixProblems;
+  o.scriptLines += r.scriptLines, o.scriptMisses += r.scriptMisses;
   o.rooms.insert(r.rooms.begin(), r.rooms.end());
+  o.screens.insert(r.screens.begin(), r.screens.end());
   for (const auto& [k, n] : r.noted) o.noted[k] += n;
   if (r.failure) o.failure = r.failure, o.failedAt = r.failedAt;
 }

@@ -30,8 +30,9 @@ struct Outcome {
   long long failedAt = -1;  // index of the event after which the failure was seen
   std::map<std::string, long long> noted;  // allowed findings, by "kind@room"
   std::set<int> rooms;
+  std::set<std::string> screens;  // main content labels, panels, "room-clear"
   uint64_t digest = 0;   // of every event and the state after it: equal runs have equal digests
-  int prefixProblems = 0;
+  int scriptLines = 0, scriptMisses = 0;  // walkthrough lines played, and those that did not pass
 };
 
 /// Plays `budget` generated events for a seed, writing every event to `replayPath` before it is applied.

@@ -55,12 +55,13 @@ void Session::start(bool first, const std::string& walkthroughDir) {
 void Session::playPrefix(const std::string& walkthroughDir) {
   std::ifstream in(walkthroughDir + "/" + plan_.walkthrough);
   std::string line;
-  for (int n = 1; n <= plan_.walkthroughLines && std::getline(in, line); ++n) {
-    if (skipInPrefix(line)) continue;
-    const std::string result = driver_->runLine(line, n);
-    if (!result.empty() && result.rfind("ok", 0) != 0) ++prefixProblems_;
-  }
-  scriptLine_ = plan_.walkthroughLines;
+  for (int n = 1; n <= plan_.walkthroughLines && std::getline(in, line); ++n)
+    if (!skipInPrefix(line)) runScript(line);
+}
+
+void Session::runScript(const std::string& line) {
+  const std::string result = driver_->runLine(line, ++scriptLine_);
+  if (!result.empty() && result.rfind("ok", 0) != 0) ++scriptMisses_;
 }
 
 bool Session::quit() const { return rt::Application::instance().quitRequested(); }
@@ -101,7 +102,7 @@ void Session::apply(const Event& e) {
       break;
     case Event::Kind::FaultOn: rt::LocalRecord::setFlushFault(true); break;
     case Event::Kind::FaultOff: rt::LocalRecord::setFlushFault(false); break;
-    case Event::Kind::Script: driver_->runLine(e.payload, ++scriptLine_); break;
+    case Event::Kind::Script: runScript(e.payload); break;
     case Event::Kind::Restart: break;  // the runner ends the session
   }
 }

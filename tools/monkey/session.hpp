@@ -35,11 +35,14 @@ class Session {
   const std::string& dataDir() const { return data_; }
   /// The record file the game reads and writes.
   std::string recordPath() const;
-  /// Walkthrough lines that did not pass (the prefix is set-up, so these are only noted).
-  int prefixProblems() const { return prefixProblems_; }
+  /// Walkthrough lines played (the prefix and the guide's) and those that did not pass: after a detour
+  /// a walkthrough may no longer fit the game, so these are only counted.
+  int scriptLines() const { return scriptLine_; }
+  int scriptMisses() const { return scriptMisses_; }
 
  private:
   void playPrefix(const std::string& walkthroughDir);
+  void runScript(const std::string& line);
 
   const rt::ArtLibrary& lib_;
   StartPlan plan_;
@@ -48,8 +51,7 @@ class Session {
   std::ostringstream sink_;  // the driver's result lines: a walkthrough line's result is not a finding
   std::unique_ptr<rt::Driver> driver_;
   bool focused_ = true;
-  int prefixProblems_ = 0;
-  int scriptLine_ = 0;
+  int scriptLine_ = 0, scriptMisses_ = 0;
 };
 
 }  // namespace monkey
