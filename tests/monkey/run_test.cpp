@@ -47,11 +47,13 @@ TEST(MonkeyRun, ASeedPlaysTheSameGameAgainAndSoDoesItsReplay) {
   std::string error;
   // Faults of the game are noted, not fatal, so the runs go their whole length.
   ASSERT_TRUE(ctx.allow.add("contract-error,item-back-from-used,candy-lost,hint-step-reset,stuck", error));
-  ASSERT_FALSE(planFor(13, ctx.walkthroughDir).guide.empty());
-  const Outcome a = runSeed(ctx, 13, 1500, ctx.outDir + "/a.replay");
-  const Outcome b = runSeed(ctx, 13, 1500, ctx.outDir + "/b.replay", true);
+  uint64_t seed = 1;
+  while (planFor(seed, ctx.walkthroughDir).guide.empty()) ASSERT_LT(++seed, 100u);
+  const Outcome a = runSeed(ctx, seed, 1500, ctx.outDir + "/a.replay");
+  const Outcome b = runSeed(ctx, seed, 1500, ctx.outDir + "/b.replay", true);
   ASSERT_FALSE(a.failure) << a.failure->text();
   EXPECT_EQ(a.events, 1500);
+  EXPECT_GT(a.scriptLines, 0);
   EXPECT_EQ(a.digest, b.digest);
   EXPECT_EQ(a.noted, b.noted);
   EXPECT_EQ(text(ctx.outDir + "/a.replay"), text(ctx.outDir + "/b.replay"));

@@ -140,27 +140,36 @@ void Checks::disk(std::vector<Finding>& out) {
 void Checks::visit(std::vector<Finding>& out) {
   auto held = body_.lock();
   RoomBody* body = held && held->onDisplay() ? static_cast<RoomBody*>(held.get()) : findBody(s_.stage().root());
-  const Game* game = Game::_instance;
-  std::vector<int> steps = game && body && game->currentRoom == body->room_number
-                               ? const_cast<Game*>(game)->getCurAnswerState() : std::vector<int>();
-  std::vector<int> candies;
-  for (int i = 1; body && i <= RoomBody::CANDY_MAX; ++i) candies.push_back(body->checkerGetCandy(i) ? 1 : 0);
-  const bool same = body && held.get() == body;
   room_ = body ? body->room_number : 0;
-  for (const auto& [name, was] : same ? items_ : std::map<std::string, int>{}) {
-    const int now = body->itemState(name);
-    if (was >= 2 && now < 2 && !mayGoBack(room_, name, was, now))
-      out.push_back({"item-back-from-used", 0, name + " went from " + std::to_string(was) + " to " + std::to_string(now)});
-  }
-  for (size_t i = 0; same && i < candies_.size(); ++i)
-    if (candies_[i] == 1 && candies[i] == 0) out.push_back({"candy-lost", 0, "candy " + std::to_string(i + 1)});
-  for (size_t i = 0; same && i < steps_.size() && i < steps.size() && steps.size() == steps_.size(); ++i)
-    if (steps_[i] != 0 && steps[i] == 0)
-      out.push_back({"hint-step-reset", 0, "step " + std::to_string(i) + " went from " + std::to_string(steps_[i]) + " to 0"});
+  VisitState now = stateOf(body);
+  if (body && held.get() == body) compare(now, out);
   body_ = body ? body->weak_from_this() : std::weak_ptr<rt::DisplayObject>();
-  items_ = body ? body->item_array : std::map<std::string, int>{};
-  candies_ = std::move(candies);
-  steps_ = std::move(steps);
+  was_ = std::move(now);
+}
+
+// The hint steps count only while the tracker is on this body's room.
+Checks::VisitState Checks::stateOf(const RoomBody* body) const {
+  VisitState v;
+  if (!body) return v;
+  v.items = body->item_array;
+  for (int i = 1; i <= RoomBody::CANDY_MAX; ++i) v.candies.push_back(body->checkerGetCandy(i) ? 1 : 0);
+  if (Game* game = Game::_instance; game && game->currentRoom == body->room_number) v.steps = game->getCurAnswerState();
+  return v;
+}
+
+void Checks::compare(const VisitState& now, std::vector<Finding>& out) const {
+  for (const auto& [name, was] : was_.items) {
+    auto it = now.items.find(name);
+    const int is = it == now.items.end() ? 0 : it->second;
+    if (was >= 2 && is < 2 && !mayGoBack(room_, name, was, is))
+      out.push_back({"item-back-from-used", 0, name + " went from " + std::to_string(was) + " to " + std::to_string(is)});
+  }
+  for (size_t i = 0; i < was_.candies.size() && i < now.candies.size(); ++i)
+    if (was_.candies[i] == 1 && now.candies[i] == 0) out.push_back({"candy-lost", 0, "candy " + std::to_string(i + 1)});
+  if (was_.steps.size() != now.steps.size()) return;
+  for (size_t i = 0; i < now.steps.size(); ++i)
+    if (was_.steps[i] != 0 && now.steps[i] == 0)
+      out.push_back({"hint-step-reset", 0, "step " + std::to_string(i) + " went from " + std::to_string(was_.steps[i]) + " to 0"});
 }
 
 void Checks::errors(std::vector<Finding>& out) {

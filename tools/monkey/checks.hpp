@@ -9,6 +9,8 @@
 
 #include "session.hpp"
 
+class RoomBody;
+
 namespace rt {
 class DisplayObject;
 }
@@ -56,7 +58,14 @@ class Checks {
  private:
   void progress(std::vector<Finding>& out);
   void disk(std::vector<Finding>& out);
+  // What a room visit must not lose: item states, candies, hint steps.
+  struct VisitState {
+    std::map<std::string, int> items;
+    std::vector<int> candies, steps;
+  };
   void visit(std::vector<Finding>& out);
+  VisitState stateOf(const RoomBody* body) const;
+  void compare(const VisitState& now, std::vector<Finding>& out) const;
   void errors(std::vector<Finding>& out);
   void answers(std::vector<Finding>& out);
   void noteScreens();
@@ -67,8 +76,7 @@ class Checks {
   size_t errorsSeen_ = 0;
   long long runs_ = 0;
   std::weak_ptr<rt::DisplayObject> body_;
-  std::map<std::string, int> items_;
-  std::vector<int> candies_, steps_;
+  VisitState was_;
   std::set<std::string> screens_;
 };
 

@@ -9,9 +9,9 @@
 
 #include <cstdio>
 #include <deque>
-#include <memory>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "generator.hpp"
 #include "rt/stage.hpp"
@@ -67,13 +67,19 @@ class Player {
  public:
   Player(const Context& ctx, const Segment& seg, long long* progress)
       : ctx_(ctx), seg_(seg), progress_(progress), session_(*ctx.lib, *seg.plan, seg.work),
-        gen_(seg.plan->seed, seg.index, guide(ctx, *seg.plan)) {}
+        gen_(seg.plan->seed, seg.index, guide(ctx, *seg.plan)) {
+    if (!seg.events) replay_ = std::fopen(seg.replay.c_str(), "a");
+  }
+  ~Player() {
+    if (replay_) std::fclose(replay_);
+  }
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
 
   Report play() {
     std::error_code ec;
     const auto logged = std::filesystem::file_size(seg_.log, ec);
     session_.start(seg_.index == 0, ctx_.walkthroughDir);
-
     rep_.digest = seg_.digest;
     at_ = seg_.first;
     if (seg_.index > 0) noticeAtStart(ec ? 0 : logged);
@@ -105,10 +111,8 @@ class Player {
     }
     Event e = pending_.front();
     pending_.pop_front();
-    if (FILE* f = std::fopen(seg_.replay.c_str(), "a")) {
-      std::fprintf(f, "%s\n", toLine(e).c_str());
-      std::fclose(f);
-    }
+    // On disk before it is applied: a crash in it leaves the event that caused it.
+    if (replay_) std::fprintf(replay_, "%s\n", toLine(e).c_str()), std::fflush(replay_);
     return e;
   }
 
@@ -162,6 +166,7 @@ class Player {
   Checks checks_{session_, seg_.diskComplete};
   Generator gen_;
   std::deque<Event> pending_;
+  FILE* replay_ = nullptr;
   long long at_ = 0;
   Report rep_;
 };
