@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int kTrials = 120;
 constexpr int kGameEvery = 10;  // every tenth trial is read by the game itself
-constexpr int kLatestKillMicros = 150000;
+constexpr int kLatestKillMicros = 100000;
 
 int trials() {
   const char* v = std::getenv("ER_CRASH_TRIALS");
