@@ -6,6 +6,7 @@
 #include "driver_output.hpp"
 #include "game.hpp"
 #include "options.hpp"
+#include "scratch_data_dir.hpp"
 #include "rt/app.hpp"
 #include "rt/driver.hpp"
 #include "rt/record.hpp"
@@ -70,6 +71,11 @@ rt::WindowOptions windowOptions(const AppOptions& o) {
 }
 
 int runGame(const AppOptions& o) {
+  if (!o.headless()) {
+    // Before art, sound and services start, so their notices do not bury the one line that matters.
+    std::string why = rt::displayProblem();
+    if (!why.empty()) return rt::reportNoDisplay(why), rt::kNoDisplayExit;
+  }
   rt::ArtLibrary lib;
   registerGameClasses(rt::ClassRegistry::instance());
   if (!loadArt(o.assets, lib)) return kBadStart;
@@ -98,7 +104,9 @@ int main(int argc, char** argv) {
     return kBadStart;
   }
   if (options.help) return (std::cout << usageText()), 0;
+  ScratchDataDir scratch;
   if (!options.dataDir.empty()) rt::setDataDir(options.dataDir);
+  else if (options.headless() && !scratch.open()) return kBadStart;
   try {
     return runGame(options);
   } catch (const std::exception& e) {

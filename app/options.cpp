@@ -66,7 +66,8 @@ bool parseOptions(int argc, const char* const* argv, const std::string& defaultA
 std::string usageText() {
   return "usage: eighteen-rooms [OPTIONS]\n"
          "  --drive SCRIPT      play a test script headless (\"-\" reads standard input)\n"
-         "  --data-dir DIR      folder of the save record and logs\n"
+         "  --data-dir DIR      folder of the save record and logs (with --drive and no --data-dir:\n"
+         "                      a fresh temporary folder, removed at the end)\n"
          "  --screen WxH        screen size (headless default 1080x1920; else the window's size)\n"
          "  --services FILE     services scenario (JSON)\n"
          "  --record-seed JSON  keys written into the save record before the game starts\n"

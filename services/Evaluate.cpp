@@ -18,8 +18,7 @@ Evaluate::Evaluate() {
 void Evaluate::evaluateClick(rt::Event&) {
   SDKManager::getInstance()->onEvaluate();
   if (auto rec = shareObj()) {
-    double tips = recordNumber(*rec, "tipsNum", 0);
-    rec->set("tipsNum", static_cast<long long>(tips < 0 ? 0 : tips) + 1);
+    tipsAddSet(*rec, 1);
     rec->set("evaluate", true);
     rec->flush();
   }

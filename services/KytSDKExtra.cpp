@@ -96,10 +96,6 @@ void KytSDKInterface::raiseLogin(const std::string& payload) {
 void KytSDKInterface::raisePayload(const char* type, const std::string& payload) {
   auto obj = parsePayloadObject(payload);
   if (!obj) return;
-  if (type == std::string(ON_PLAY_VIDEO_SUC)) {
-    auto it = obj->find("videoResult");
-    if (it != obj->end() && !it->is_null() && !it->is_number() && !it->is_string()) return;
-  }
   KytSDKPayEvent e(type, *obj);
   dispatch(e);
 }

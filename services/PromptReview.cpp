@@ -1,13 +1,14 @@
 // The hint bar: spends a hint into a tip panel, opens the review panel, keeps its counters current.
 #include "services/PromptReview.hpp"
 
+#include <algorithm>
+
 #include "rt/record.hpp"
 #include "services/Game.hpp"
 #include "services/GameDispatcher.hpp"
 #include "services/GameEvent.hpp"
 #include "services/Options_mc.hpp"
 #include "services/panels.hpp"
-#include "services/payload.hpp"
 #include "services/shellLink.hpp"
 
 PromptReview::PromptReview() {
@@ -32,11 +33,25 @@ void PromptReview::init() {
   flushTipsNum();
 }
 
+namespace {
+// The counter's bubble holds three digits at the art's size; a longer count is drawn smaller about its
+// centre instead of running out over the button's caption.
+void countFitSet(rt::TextField& field, const std::string& shown) {
+  constexpr double FIT_DIGITS = 3;
+  double s = std::min(1.0, FIT_DIGITS / static_cast<double>(shown.size()));
+  rt::Rect box = field.localBounds();
+  double mx = box.x + box.width / 2, my = box.y + box.height / 2;
+  double cx = field.x() + mx * field.scaleX(), cy = field.y() + my * field.scaleY();
+  field.setScale(s);
+  field.setPosition(cx - mx * s, cy - my * s);
+  field.setText(shown);
+}
+}  // namespace
+
 void PromptReview::flushTipsNum() {
   auto rec = shareObj();
-  const rt::Json* tips = rec ? rec->get("tipsNum") : nullptr;
-  std::string shown = tips && tips->is_number() ? valueAsText(*tips) : "0";
-  require<rt::Clip>("prompt")->require<rt::TextField>("tipsNum")->setText(shown);
+  std::string shown = std::to_string(rec ? tipsHeld(*rec) : 0);
+  countFitSet(*require<rt::Clip>("prompt")->require<rt::TextField>("tipsNum"), shown);
   int used = Game::_instance ? Game::_instance->useUint : 0;
   require<rt::Clip>("review")->require<rt::TextField>("useNum")->setText(std::to_string(used));
 }
@@ -47,14 +62,12 @@ void PromptReview::onFlushTipsNum(rt::Event&) { flushTipsNum(); }
 void PromptReview::promptClick(rt::Event&) {
   Game* game = Game::_instance;
   auto rec = shareObj();
-  double tips = rec ? recordNumber(*rec, "tipsNum", 0) : 0;
-  if (!(tips > 0)) {
+  if (!rec || tipsHeld(*rec) <= 0) {
     openPanel("Shop");
     return;
   }
   if (!game || game->nextOpenStep() < 0) return;  // every step done or hinted: nothing to spend on
-  double left = tips - 1;
-  rec->set("tipsNum", left == static_cast<long long>(left) ? rt::Json(static_cast<long long>(left)) : rt::Json(left));
+  tipsAddSet(*rec, -1);
   rec->flush();
   ++game->useUint;
   openPanel("TipBox");

@@ -55,7 +55,7 @@ void SDKManager::onKytPlayVideo(rt::Event& e) {
   std::string result;
   if (pay) {
     auto it = pay->payObj.find("videoResult");
-    if (it != pay->payObj.end()) result = valueAsText(*it);
+    if (it != pay->payObj.end()) result = valueAsText(maskTokenMembers(*it));  // the log sees this text
   }
   bridge()->log("看视频回调." + result);
   GameEvent ge(GameEvent::VIDEO_RESULT, result);

@@ -110,6 +110,8 @@ void ServicesStandIn::writeLog(const std::string& line) {
 
 rt::Json ServicesStandIn::flag(const std::string& name) const {
   if (scenario_.flags.contains(name)) return scenario_.flags[name];
+  // A desktop player has no other way to earn hints; headless tests keep every flag at no.
+  if (name == "kyt_getVideoFlag" && !headless_) return true;
   bool isFlag = name.find("Flag") != std::string::npos || name.rfind("kyt_isSupport", 0) == 0;
   return isFlag ? rt::Json(false) : rt::Json();
 }

@@ -2,6 +2,7 @@
 #include "services/payload.hpp"
 
 #include <cmath>
+#include <vector>
 
 std::optional<rt::Json> parsePayloadObject(const std::string& text) {
   rt::Json j = rt::Json::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -49,9 +50,8 @@ std::optional<std::pair<size_t, size_t>> tokenValueAt(const std::string& s, size
   return std::make_pair(from, to);
 }
 
-}  // namespace
-
-std::string maskTokens(const std::string& text) {
+// The raw text's mask, for a payload that does not parse.
+std::string maskTokenText(const std::string& text) {
   std::string out;
   size_t i = 0;
   while (i < text.size()) {
@@ -70,10 +70,36 @@ std::string maskTokens(const std::string& text) {
   return out;
 }
 
+}  // namespace
+
+rt::Json maskTokenMembers(rt::Json v) {
+  std::vector<rt::Json*> todo{&v};  // a walk of its own, so a deep payload needs no deep call stack
+  while (!todo.empty()) {
+    rt::Json* j = todo.back();
+    todo.pop_back();
+    if (j->is_object()) {
+      for (auto& [key, member] : j->items()) {
+        if (key == "token") member = "***";
+        else todo.push_back(&member);
+      }
+    } else if (j->is_array()) {
+      for (auto& item : *j) todo.push_back(&item);
+    }
+  }
+  return v;
+}
+
+std::string maskTokens(const std::string& text) {
+  if (auto obj = parsePayloadObject(text))
+    return maskTokenMembers(std::move(*obj)).dump(-1, ' ', false, rt::Json::error_handler_t::replace);
+  return maskTokenText(text);
+}
+
 std::string valueAsText(const rt::Json& v) {
   if (v.is_string()) return v.get<std::string>();
   if (v.is_number_integer()) return v.dump();
-  if (!v.is_number()) return "";
+  if (v.is_null()) return "";
+  if (!v.is_number()) return v.dump(-1, ' ', false, rt::Json::error_handler_t::replace);
   double d = v.get<double>();
   if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
   return v.dump();

@@ -7,8 +7,12 @@
 
 /// The payload parsed as a JSON object; none when it does not parse or is not an object.
 std::optional<rt::Json> parsePayloadObject(const std::string& text);
-/// The payload text with the value of every "token" member replaced by "***", all else as written.
-/// Works on the raw text, so an unterminated or malformed payload is masked too.
+/// The payload for the log with every "token" member's value replaced by "***". A payload that parses is
+/// masked at any depth, whatever escapes spell the name, and written back as JSON; one that does not is
+/// masked on its raw text, all else as written.
 std::string maskTokens(const std::string& text);
-/// A JSON number or text as the game writes it in text ("1", "2.5", "abc"); "" for anything else.
+/// `v` with the value of every member named "token", at any depth, replaced by "***".
+rt::Json maskTokenMembers(rt::Json v);
+/// A JSON number or text as the game writes it in text ("1", "2.5", "abc"); a Boolean, array or object
+/// as its JSON text ("true", "[1]"); "" for null.
 std::string valueAsText(const rt::Json& v);

@@ -4,6 +4,7 @@
 #include "rt/record.hpp"
 #include "rt/stage.hpp"
 #include "shell/MainContent.hpp"
+#include "shell/SaveRecord.hpp"
 
 std::shared_ptr<rt::LocalRecord> shareObj() {
   rt::Stage* stage = rt::Stage::current();
@@ -12,9 +13,13 @@ std::shared_ptr<rt::LocalRecord> shareObj() {
   return main ? main->share_obj : nullptr;
 }
 
-double recordNumber(const rt::LocalRecord& rec, const std::string& key, double fallback) {
-  const rt::Json* v = rec.get(key);
-  return v && v->is_number() ? v->get<double>() : fallback;
+int tipsHeld(const rt::LocalRecord& rec) {
+  const rt::Json* v = rec.get(SaveRecord::TIPS_NUM);
+  return SaveRecord::tipsValid(v) ? SaveRecord::tipsNum(v) : 0;
+}
+
+void tipsAddSet(rt::LocalRecord& rec, int n) {
+  rec.set(SaveRecord::TIPS_NUM, SaveRecord::tipsAdded(rec.get(SaveRecord::TIPS_NUM), n));
 }
 
 bool recordFlag(const rt::LocalRecord& rec, const std::string& key) {

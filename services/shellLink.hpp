@@ -12,8 +12,10 @@ class MainContent;
 
 /// The save record: the document root's child main_mc, its share_obj. Null until that clip opened it.
 std::shared_ptr<rt::LocalRecord> shareObj();
-/// A record value read as a number; the fallback when absent or not a number.
-double recordNumber(const rt::LocalRecord& rec, const std::string& key, double fallback);
+/// The hints held: `tipsNum` within 0..999999, none when it is no number of at least 0.
+int tipsHeld(const rt::LocalRecord& rec);
+/// Adds `n` hints (negative to spend), saturating within 0..999999.
+void tipsAddSet(rt::LocalRecord& rec, int n);
 /// The record's key read as a Boolean: true only for the JSON value true.
 bool recordFlag(const rt::LocalRecord& rec, const std::string& key);
 /// The main content clip shows "title" and plays "se_door_close" through its soundPlaySet.

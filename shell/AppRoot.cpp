@@ -55,6 +55,7 @@ const HeaderLayout& AppRoot::headerLayoutFor(double ratio) {
 }
 
 void AppRoot::frameOneSet() {
+  device_code = "android";
   rt::Stage* stage = rt::Stage::current();
   screen_ratio = double(stage->fullScreenHeight()) / double(stage->fullScreenWidth());
   headerLayoutSet(headerLayoutFor(screen_ratio));
@@ -100,7 +101,7 @@ void AppRoot::onVideoResult(rt::Event& e) {
     return;
   }
   rt::LocalRecord& r = *main->share_obj;
-  r.set(SaveRecord::TIPS_NUM, SaveRecord::tipsNum(r.get(SaveRecord::TIPS_NUM)) + 1);
+  r.set(SaveRecord::TIPS_NUM, SaveRecord::tipsAdded(r.get(SaveRecord::TIPS_NUM), 1));
   main->recordFlush();
   SDKManager::getInstance()->showToast("你获得1个提示，请在游戏中查收！");
   GameEvent flush(GameEvent::FLUSH_TIPS_NUM);

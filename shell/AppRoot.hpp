@@ -36,6 +36,7 @@ class AppRoot : public rt::Clip {
   MainContent* mainContent() const;
 
   double screen_ratio = 0;
+  std::string device_code;  // the device the game was built for, set by the first frame
 
  private:
   void frameOneSet();

@@ -64,6 +64,7 @@ RoomClearScreen::RoomClearScreen() {
 }
 
 void RoomClearScreen::startEntrySet() {
+  parent_mc->playBarsHideSet();
   int room = root_mc->room_number;
   // No road leads past the last room: without a next room the screen only leads back to the title.
   bool last = room >= MainContent::ROOMS_MAX;
@@ -107,6 +108,7 @@ FinalClearScreen::FinalClearScreen() {
 }
 
 void FinalClearScreen::startEntrySet() {
+  parent_mc->playBarsHideSet();
   tapUntilRemoved(require("back_btn"), this, &FinalClearScreen::backBtnClick);
   parent_mc->roomClearCheck(root_mc->room_number);
   dataSaveErrorCheck();

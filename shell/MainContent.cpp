@@ -45,12 +45,16 @@ void MainContent::openRecordSet() {
             << "; they read as their defaults or nearest valid values" << std::endl;
 }
 
-// Start-up defaults: tipsNum is stored at once, maxLevel and evaluate reach storage with the next flush.
+// Start-up defaults: tipsNum is stored at once; a clamped tipsNum, maxLevel and evaluate reach storage
+// with the next flush.
 void MainContent::recordDefaultsSet() {
   rt::LocalRecord& r = *share_obj;
-  if (!SaveRecord::tipsValid(r.get(SaveRecord::TIPS_NUM))) {
+  const rt::Json* tips = r.get(SaveRecord::TIPS_NUM);
+  if (!SaveRecord::tipsValid(tips)) {
     r.set(SaveRecord::TIPS_NUM, SaveRecord::TIPS_DEFAULT);
     recordFlush();
+  } else if (!SaveRecord::tipsInRange(tips)) {
+    r.set(SaveRecord::TIPS_NUM, SaveRecord::tipsNum(tips));
   }
   const rt::Json* ml = r.get(SaveRecord::MAX_LEVEL);
   int level = SaveRecord::maxLevel(ml);

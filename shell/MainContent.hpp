@@ -37,6 +37,9 @@ class MainContent : public rt::Clip {
   void inRoom();
   /// The room body of `bgm_play_mc` when it still stands in the room container, else null.
   RoomBodyBase* playingBody() const;
+  /// Hides the play screen's hint bar and option menu under a clear screen; the next play frame brings
+  /// them back afresh.
+  void playBarsHideSet();
 
   std::shared_ptr<rt::LocalRecord> share_obj;
   int complete_number = 0;

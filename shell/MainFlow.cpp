@@ -71,3 +71,11 @@ RoomBodyBase* MainContent::playingBody() const {
   auto* play = childAs<rt::Clip>("play_mc");
   return play && holds(play, static_cast<const rt::DisplayObject*>(bgm_play_mc)) ? bgm_play_mc : nullptr;
 }
+
+// A room already escaped takes no hint: one spent there would be lost.
+void MainContent::playBarsHideSet() {
+  if (rt::DisplayObject* bar = child("hint_mc")) bar->setVisible(false);
+  for (const auto& c : children())
+    if (auto* holder = c->asContainer())
+      if (rt::DisplayObject* menu = holder->child("option_menu_mc")) menu->setVisible(false);
+}

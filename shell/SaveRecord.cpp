@@ -33,7 +33,14 @@ int SaveRecord::maxLevel(const rt::Json* v) {
 bool SaveRecord::tipsValid(const rt::Json* v) { return v && v->is_number() && v->get<double>() >= 0; }
 
 int SaveRecord::tipsNum(const rt::Json* v) {
-  return tipsValid(v) ? clampTrunc(v->get<double>(), 0, INT_MAX) : TIPS_DEFAULT;
+  return tipsValid(v) ? clampTrunc(v->get<double>(), 0, TIPS_MAX) : TIPS_DEFAULT;
+}
+
+bool SaveRecord::tipsInRange(const rt::Json* v) { return v && isWholeInRange(*v, 0, TIPS_MAX); }
+
+int SaveRecord::tipsAdded(const rt::Json* v, int n) {
+  long long held = tipsValid(v) ? tipsNum(v) : 0;
+  return static_cast<int>(std::clamp(held + n, 0LL, static_cast<long long>(TIPS_MAX)));
 }
 
 bool SaveRecord::isTrue(const rt::Json* v) { return v && v->is_boolean() && v->get<bool>(); }
@@ -47,7 +54,7 @@ std::vector<std::string> SaveRecord::damagedKeys(const rt::LocalRecord& r) {
   // 0 is the record's own "not set yet", so only other values are damage.
   const rt::Json* ml = r.get(MAX_LEVEL);
   note(MAX_LEVEL, ml && (isWholeInRange(*ml, 1, ROOMS_MAX) || (ml->is_number() && ml->get<double>() == 0)));
-  note(TIPS_NUM, tipsValid(r.get(TIPS_NUM)));
+  note(TIPS_NUM, tipsInRange(r.get(TIPS_NUM)));
   note(SOUND_MUTE, r.get(SOUND_MUTE) && r.get(SOUND_MUTE)->is_boolean());
   note(EVALUATE, r.get(EVALUATE) && r.get(EVALUATE)->is_boolean());
   return out;

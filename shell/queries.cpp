@@ -46,6 +46,10 @@ void installShellQueries(rt::Driver& driver) {
     MainContent* m = mainClip();
     return m ? rt::Json(m->currentLabel()) : rt::Json(nullptr);
   });
+  driver.addQuery("device", [](const std::string& rest) -> std::optional<rt::Json> {
+    if (!rest.empty()) return std::nullopt;
+    return AppRoot::_instance ? rt::Json(AppRoot::_instance->device_code) : rt::Json(nullptr);
+  });
   driver.addQuery("root.panels", [](const std::string&) -> std::optional<rt::Json> { return panels(); });
   driver.addQuery("main", mainField);
   driver.addQuery("record", [](const std::string& key) -> std::optional<rt::Json> {

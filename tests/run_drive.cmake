@@ -23,3 +23,7 @@ message("${out}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} failed (exit ${rc}):\n${out}\n${err}")
 endif()
+# The room body refuses a used item held again or a found candy lost, with a notice: a fault on any path.
+if(err MATCHES "was refused")
+  message(FATAL_ERROR "${SCRIPT}: the game refused a one-way state change:\n${err}")
+endif()

@@ -105,7 +105,7 @@ bool PlaceView::itemUseOnceSet(const std::string& item, const std::function<void
 
 bool PlaceView::keyUseSet(const std::string& key, const std::string& sound, int step) {
   if (!room().checkerUsingItem(key)) return false;
-  room().item_array[key] = 2;
+  room().itemStateSet(key, 2);
   room().itemUsedSet();
   if (!sound.empty()) soundPlaySet(sound);
   if (step >= 0) room().hintStepMarkSet(step);

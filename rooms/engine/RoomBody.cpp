@@ -1,6 +1,8 @@
 // The room body's shared operations: items, candies, sounds and music.
 #include "rooms/engine/RoomBody.hpp"
 
+#include <iostream>
+
 #include "rooms/engine/CandyPanel.hpp"
 #include "rooms/engine/ItemMenu.hpp"
 #include "rooms/engine/RoomStage.hpp"
@@ -69,8 +71,8 @@ void RoomBody::soundCreateSet() {
 
 void RoomBody::startSystemSet() {
   use_item_num = 0;
-  item_array.clear();
-  candy_array.assign(CANDY_MAX + 1, {});
+  item_array.states_.clear();
+  candy_array.slots_.assign(CANDY_MAX + 1, {});
   menu_array.assign(MENU_MAX + 1, "");
   addListener(rt::ev::REMOVED_FROM_STAGE, this, &RoomBody::addEventBgmRemoveSet);
 }
@@ -80,8 +82,25 @@ int RoomBody::itemState(const std::string& name) const {
   return it == item_array.end() ? 0 : it->second;
 }
 
+bool RoomBody::itemStateSet(const std::string& name, int state) {
+  int now = itemState(name);
+  auto back = item_return_obj.find(name);
+  bool returnable = back != item_return_obj.end() && back->second.count(now);
+  if (now >= 2 && state < 2 && !returnable) {
+    refusedNotice("item \"" + name + "\" is used (" + std::to_string(now) + "); setting it to " +
+                  std::to_string(state) + " was refused");
+    return false;
+  }
+  item_array.states_[name] = state;
+  return true;
+}
+
+void RoomBody::refusedNotice(const std::string& what) const {
+  std::cerr << "eighteen-rooms: room " << room_number << ": " << what << std::endl;
+}
+
 void RoomBody::itemGetSet(const std::string& name) {
-  item_array[name] = 1;
+  if (!itemStateSet(name, 1)) return;
   if (menu_mc) menu_mc->menuViewSet();
   soundPlaySet("se_item_get");
   if (auto it = item_mark_obj.find(name); it != item_mark_obj.end())
@@ -111,7 +130,7 @@ bool RoomBody::checkerGetCandy(int n) const {
 void RoomBody::candyGetSet(int n) {
   if (n < 1 || n > CANDY_MAX || candy_array.size() <= static_cast<size_t>(n)) return;
   candyEffectAddSet();
-  candy_array[n].get_code = 1;
+  candy_array.slots_[n].get_code = 1;
   if (candy_mc) candy_mc->candyGetCheck(n);
   soundPlaySet("se_candy_get");
   if (auto it = candy_mark_obj.find(n); it != candy_mark_obj.end())
@@ -175,11 +194,15 @@ rt::Json RoomBody::puzzleFields() const {
 }
 
 void RoomBody::itemArraySet(const std::vector<std::string>& items) {
-  for (const auto& name : items) item_array[name] = 0;
+  for (const auto& name : items) itemStateSet(name, 0);
 }
 
 void RoomBody::candyArraySet(const std::vector<std::string>& names) {
-  for (size_t i = 0; i < names.size() && i < CANDY_MAX; ++i) candy_array[i + 1] = {names[i], 0};
+  for (size_t i = 0; i < names.size() && i < CANDY_MAX; ++i) {
+    CandyRecord& rec = candy_array.slots_[i + 1];
+    if (rec.get_code == 1) refusedNotice("candy " + std::to_string(i + 1) + " is found; losing it was refused");
+    rec = {names[i], rec.get_code};
+  }
 }
 
 void RoomBody::keypadSet(const std::vector<int>& code) {

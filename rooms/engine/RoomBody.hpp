@@ -2,6 +2,7 @@
 // and the operations every room shares. Each room derives from it and gives its own data.
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,32 @@ class RoomStage;
 struct CandyRecord {
   std::string candy_name;  // frame label of the candy's picture
   int get_code = 0;        // 0 not found, 1 found
+};
+
+/// Item states by name: 0 not found, 1 held, 2 or more used. Anyone reads them; only the room body writes
+/// them, and it never lets a used item go back below 2.
+class ItemArray {
+ public:
+  using Map = std::map<std::string, int>;
+  Map::const_iterator begin() const { return states_.begin(); }
+  Map::const_iterator end() const { return states_.end(); }
+  Map::const_iterator find(const std::string& name) const { return states_.find(name); }
+  size_t size() const { return states_.size(); }
+
+ private:
+  friend class RoomBody;
+  Map states_;
+};
+
+/// The candy records of slots 1..5 (slot 0 unused). Only the room body writes them; a found candy stays found.
+class CandyArray {
+ public:
+  const CandyRecord& operator[](size_t slot) const { return slots_[slot]; }
+  size_t size() const { return slots_.size(); }
+
+ private:
+  friend class RoomBody;
+  std::vector<CandyRecord> slots_;
 };
 
 class RoomBody : public RoomBodyBase {
@@ -51,6 +78,9 @@ class RoomBody : public RoomBodyBase {
 
   /// The item's state (0 when the room has no such item).
   int itemState(const std::string& name) const;
+  /// Sets an item's state; a used item (2 or more) never goes back below 2 (refused with a notice) unless
+  /// the room lets it be taken back from that state.
+  bool itemStateSet(const std::string& name, int state);
   /// A hint-step mark: the hint tracker's passAnswer with the 0-based step of this room.
   void hintStepMarkSet(int step) const;
   /// Every puzzle field of the room, answers included, by field name (the driver reads them).
@@ -61,8 +91,8 @@ class RoomBody : public RoomBodyBase {
   CandyPanel* candy_mc = nullptr;
   MainContent* parent_mc = nullptr;
   int use_item_num = 0;
-  std::map<std::string, int> item_array;
-  std::vector<CandyRecord> candy_array;   // slots 1..5; slot 0 unused
+  ItemArray item_array;
+  CandyArray candy_array;
   std::vector<std::string> menu_array;    // slots 1..5; slot 0 unused
   rt::NamedSounds ch_sound_effect_obj;   // one channel per sound name, the music as "bgm_play"
   rt::Channel ch_bgm_effect;
@@ -89,6 +119,8 @@ class RoomBody : public RoomBodyBase {
   /// The room's hint-step marks of itemGetSet and candyGetSet (a name or number without one marks nothing).
   std::map<std::string, std::vector<int>> item_mark_obj;
   std::map<int, std::vector<int>> candy_mark_obj;
+  /// Used items a room lets the player take back: name to the states they come back from (room 16's cup).
+  std::map<std::string, std::set<int>> item_return_obj;
   /// Sounds a room adds to the 31 (room 18's "se_ending"): name to asset.
   std::map<std::string, std::string> room_sound_obj;
 
@@ -97,5 +129,6 @@ class RoomBody : public RoomBodyBase {
   void soundCreateSet();
   const std::string* soundAsset(const std::string& name) const;
   void candyEffectAddSet();
+  void refusedNotice(const std::string& what) const;
   int number_;
 };

@@ -39,6 +39,11 @@ rt::Json candies(const RoomBody& body) {
 }
 
 std::optional<rt::Json> named(const RoomBody& body, const std::string& rest) {
+  if (rest == "items") {
+    rt::Json out = rt::Json::object();
+    for (const auto& [name, state] : body.item_array) out[name] = state;
+    return out;
+  }
   if (rest.rfind("items.", 0) == 0) {
     auto it = body.item_array.find(rest.substr(6));
     return it == body.item_array.end() ? rt::Json(nullptr) : rt::Json(it->second);

@@ -131,7 +131,7 @@ void Room01LeftWallView::candy05GetCheck() {
 // The dart bursts the balloon: the close-up cannot be left until the key has dropped.
 void Room01LeftWallView::balloonDartCheck() {
   if (!room().checkerUsingItem("dart")) return;
-  room().item_array["dart"] = 2;
+  room().itemStateSet("dart", 2);
   room().itemUsedSet();
   require("prev_btn")->setVisible(false);
   zoom_mc()->gotoAndPlay("dart");

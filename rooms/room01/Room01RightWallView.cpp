@@ -67,7 +67,7 @@ void Room01RightWallView::caseInputViewCheck() { keypadInputViewSet(zoom_mc()); 
 // The code read, the magnifier is retired if still held, and whatever was in hand is put away.
 void Room01RightWallView::inputKeta4ClearCheck() {
   if (room().itemState("magnify") == 1) {
-    room().item_array["magnify"] = 2;
+    room().itemStateSet("magnify", 2);
     room().itemUsedSet();
   }
   keypadBoxClearSet(zoom_mc());

@@ -32,9 +32,11 @@ void Room09TableView::viewBoxCheck() {
   else viewBoxCloseCheck();
 }
 
+// A closed frame entered from an open one holds fresh pictures: the sunglasses are drawn again too.
 void Room09TableView::viewBoxCloseCheck() {
   keypadBoxCloseSet(main_mc());
   stage().viewRecordCheck(part(main_mc(), "record_mc"));
+  stage().viewSunglassCheck(part(main_mc(), "sunglass_mc"));
 }
 
 void Room09TableView::viewBoxOpenCheck() {
@@ -47,7 +49,7 @@ void Room09TableView::boxInputViewCheck() { keypadInputViewSet(main_mc()); }
 // The code read, the sunglasses are done with whether in hand or not, and the hand is emptied.
 void Room09TableView::inputKeta4ClearCheck() {
   if (room().checkerGetItem("sunglass01")) {
-    room().item_array["sunglass01"] = 2;
+    room().itemStateSet("sunglass01", 2);
     room().itemUsedSet();
   }
   viewBoxCloseCheck();

@@ -18,7 +18,7 @@ void Room10CeilingView::viewMainPlaceCheck() {
 void Room10CeilingView::candy05GetCheck() {
   RoomBody& body = room();
   if (!body.checkerUsingItem("umbrella01")) return;
-  body.item_array["umbrella01"] = 2;
+  body.itemStateSet("umbrella01", 2);
   body.itemUsedSet();
   candyPickSet(5, [this] { viewMainPlaceCheck(); }, true);
 }

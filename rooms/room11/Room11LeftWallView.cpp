@@ -103,7 +103,7 @@ void Room11LeftWallView::boxInputViewCheck() { keypadInputViewSet(zoom_mc()); }
 // The code was read with the thermometer, so it is retired whatever is in hand, once it has been found.
 void Room11LeftWallView::inputKeta4ClearCheck() {
   if (room().checkerGetItem("thermometer01")) {
-    room().item_array["thermometer01"] = 2;
+    room().itemStateSet("thermometer01", 2);
     room().itemUsedSet();
   }
   viewShelfAllCheck();

@@ -4,6 +4,8 @@
 Room16Body::Room16Body() : RoomBody(16) {
   item_mark_obj = {{"ruler", {0}}, {"cup01", {1}}, {"cup02", {6}}, {"spoon01", {7}}, {"coin01", {11}}};
   candy_mark_obj = {{1, {14}}, {2, {9}}, {4, {8}}, {5, {2}}};
+  // The empty cup comes back out of the tea machine and from before the frog; once filled it stays.
+  item_return_obj = {{"cup01", {2, CUP_AT_FROG}}};
 }
 
 void Room16Body::startGameSet() {

@@ -53,7 +53,7 @@ void Room16LeftWallView::boxInputViewCheck() { keypadInputViewSet(zoom_mc()); }
 // The code was read with the ruler: a found ruler is retired and the hand emptied, whatever it held.
 void Room16LeftWallView::inputKeta4ClearCheck() {
   if (room().checkerGetItem("ruler")) {
-    room().item_array["ruler"] = 2;
+    room().itemStateSet("ruler", 2);
     room().itemUsedSet();
   }
   viewBoxCloseCheck();

@@ -30,6 +30,13 @@ Room16RightWallView::Room16RightWallView() : PlaceView(Shape::CloseUps) {
   onZoom("canned_up_btn", &Room16RightWallView::cannedUpCheck);
   onZoom("canned_down_btn", &Room16RightWallView::cannedDownCheck);
   onZoom("candy4_btn", &Room16RightWallView::candy04GetCheck);
+  for (const char* label : {"main", "device", "safe", "machine", "tea", "switch", "canned"})
+    addFrameScript(label, [this] { backLookSet(); });
+}
+
+// back_btn leaves the place from every close-up here too: there it reads "回房间", beside the close-up's 返回.
+void Room16RightWallView::backLookSet() {
+  if (auto* back = childAs<rt::Clip>("back_btn")) back->gotoAndStop(currentLabel() == "main" ? 1 : 2);
 }
 
 void Room16RightWallView::viewMainPlaceCheck() {
@@ -177,7 +184,7 @@ void Room16RightWallView::teaMachineCupSetCheck() {
 void Room16RightWallView::teaMachinePourBtnCheck() {
   Room16Body& b = body();
   if (!b.tea_switch_flag || b.itemState("cup01") != 2) return soundPlaySet("se_button01");
-  b.item_array["cup01"] = Room16Body::CUP_FILLED;
+  b.itemStateSet("cup01", Room16Body::CUP_FILLED);
   viewTeaMachineAllCheck();
   soundPlaySet("se_drink01");
   b.hintStepMarkSet(5);

@@ -15,6 +15,7 @@ class Room16RightWallView : public PlaceView {
   Room16RightWallView();
   void viewMainPlaceCheck() override;
   void movePrevBtnClick(rt::Event& e) override;
+  void backLookSet();
 
   void moveDeviceSet(const std::string& name);
   void moveSafeSet(const std::string& name);

@@ -47,7 +47,7 @@ void Room16TableView::itemRulerCheck() {
 void Room16TableView::frogCupSetCheck() {
   if (itemUseOnceSet("cup02", [this] { viewFrogAllCheck(); }, false, "se_unlock01")) return;
   if (!room().checkerUsingItem("cup01")) return;
-  room().item_array["cup01"] = Room16Body::CUP_AT_FROG;
+  room().itemStateSet("cup01", Room16Body::CUP_AT_FROG);
   room().itemUsedSet();
   viewFrogAllCheck();
   soundPlaySet("se_open02");

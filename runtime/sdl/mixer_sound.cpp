@@ -30,7 +30,7 @@ int mixVolume(double v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME
 std::string openDevice(int& freq, int& channels) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no audio: ") + SDL_GetError();
   // No changes allowed: SDL converts, so our 16-bit samples go to the device as they are.
-  if (Mix_OpenAudioDevice(MixerSound::RATE, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(MixerSound::RATE, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     std::string why = std::string("no audio device: ") + Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return why;
@@ -63,6 +63,7 @@ MixerSound::MixerSound(int rate, int channels) : rate_(rate), deviceChannels_(ch
 MixerSound::~MixerSound() {
   Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
+  music_.release();
   open_ = nullptr;
   for (Slot& s : slots_) releaseView(s);
   for (auto& [name, s] : sounds_) Mix_FreeChunk(s.chunk);  // a synthesised chunk does not own its samples
@@ -77,7 +78,10 @@ void MixerSound::onFinished(int channel) {
 
 void MixerSound::load(const ArtLibrary& lib) {
   for (const auto& [name, def] : lib.sounds()) {
-    if (def.recipe.is_object() && def.recipe.contains("file"))
+    std::string file = def.recipe.is_object() ? def.recipe.value("file", "") : "";
+    if (MixerMusic::isMusicFile(file))
+      music_.load(name, lib.assetsDir.empty() ? file : lib.assetsDir + "/" + file, def.recipe, rate_);
+    else if (def.recipe.is_object() && def.recipe.contains("file"))
       loadFile(name, def.recipe["file"], lib.assetsDir);
     else
       loadRecipe(name, def.recipe);
@@ -102,8 +106,13 @@ void MixerSound::loadFile(const std::string& name, const Json& file, const std::
 void MixerSound::loadRecipe(const std::string& name, const Json& recipe) {
   std::string problem = recipe::problem(recipe);
   if (!problem.empty()) std::cerr << "sound: \"" << name << "\": " << problem << "; it plays as silence\n";
-  std::vector<short> mono = problem.empty() ? synthesise(recipe, rate_) : std::vector<short>{};
-  if (mono.empty()) mono.push_back(0);  // a chunk needs a frame to play
+  loadSamples(name, problem.empty() ? synthesise(recipe, rate_) : std::vector<short>{});
+}
+
+// Mono samples to a chunk in the device's channels; empty ones make one silent frame.
+void MixerSound::loadSamples(const std::string& name, const std::vector<short>& samples) {
+  static const std::vector<short> silent{0};  // a chunk needs a frame to play
+  const std::vector<short>& mono = samples.empty() ? silent : samples;
   Sound& s = sounds_[name];
   s.pcm.reserve(mono.size() * deviceChannels_);
   for (short v : mono) s.pcm.insert(s.pcm.end(), deviceChannels_, v);
@@ -133,7 +142,23 @@ int MixerSound::startOn(Mix_Chunk* chunk, int loops) {
   return Mix_PlayChannel(static_cast<int>(oldest - slots_.begin()), chunk, loops);
 }
 
+// A piece that could not be read plays as its fallback chunk from then on.
+void MixerSound::settleMusic(const std::string& waitFor) {
+  for (auto& f : music_.settle(waitFor)) loadSamples(f.asset, f.mono);
+}
+
+Channel MixerSound::playMusic(const std::string& asset, double startMs, int loops) {
+  std::string was = music_.playingAsset();
+  unsigned generation = music_.play(asset, startMs, loops, volume_);
+  if (!generation) return {};
+  if (!was.empty()) log_.push_back({SoundRecord::Stop, was, volume_, 0, 0});
+  log_.push_back({SoundRecord::Play, asset, volume_, startMs, loops});
+  return {MUSIC_SLOT, generation};
+}
+
 Channel MixerSound::play(const std::string& asset, double startMs, int loops) {
+  settleMusic(asset);
+  if (music_.has(asset)) return playMusic(asset, startMs, loops);
   auto it = sounds_.find(asset);
   if (it == sounds_.end()) {
     if (reported_.insert(asset).second)
@@ -162,16 +187,22 @@ Channel MixerSound::play(const std::string& asset, double startMs, int loops) {
 
 void MixerSound::stop(Channel c) {
   if (!playing(c)) return;
+  if (c.slot == MUSIC_SLOT) {
+    log_.push_back({SoundRecord::Stop, music_.playingAsset(), volume_, 0, 0});
+    return music_.stop(c.generation);
+  }
   Mix_HaltChannel(c.slot);
   log_.push_back({SoundRecord::Stop, slots_[c.slot].asset, volume_, 0, 0});
 }
 
 void MixerSound::stopAll() {
   Mix_HaltChannel(-1);
+  music_.stopAll();
   log_.push_back({SoundRecord::StopAll, "", volume_, 0, 0});
 }
 
 bool MixerSound::playing(Channel c) const {
+  if (c.slot == MUSIC_SLOT) return music_.playing(c.generation);
   return c.slot >= 0 && c.slot < CHANNELS && slots_[c.slot].generation == c.generation &&
          slots_[c.slot].busy();
 }
@@ -179,10 +210,12 @@ bool MixerSound::playing(Channel c) const {
 void MixerSound::setVolume(double v) {
   volume_ = v >= 0 ? std::min(v, 1.0) : 0;  // NaN counts as silence
   Mix_Volume(-1, mixVolume(volume_));
+  music_.setVolume(volume_);
   log_.push_back({SoundRecord::Volume, "", volume_, 0, 0});
 }
 
 void MixerSound::tick() {
+  settleMusic();
   for (Slot& s : slots_)
     if (s.view && !s.busy()) releaseView(s);
 }

@@ -1,4 +1,5 @@
-// Sound on SDL2_mixer: every sound of the library made into a chunk at load, generation-checked channels.
+// Sound on SDL2_mixer: every sound of the library made into a chunk at load, generation-checked channels;
+// MIDI files play on the mixer's music stream.
 #pragma once
 #include <array>
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mixer_music.hpp"
 #include "rt/sound.hpp"
 
 struct Mix_Chunk;
@@ -17,6 +19,7 @@ namespace rt {
 class MixerSound : public SoundSystem {
  public:
   static constexpr int CHANNELS = 64;
+  static constexpr int MUSIC_SLOT = CHANNELS;  // the channel slot that stands for the music stream
   static constexpr int RATE = 44100;
 
   /// Opens the audio device and loads every sound of `lib`; null after one message when there is no
@@ -55,6 +58,9 @@ class MixerSound : public SoundSystem {
   void load(const ArtLibrary& lib);
   void loadFile(const std::string& name, const Json& file, const std::string& assetsDir);
   void loadRecipe(const std::string& name, const Json& recipe);
+  void loadSamples(const std::string& name, const std::vector<short>& mono);
+  void settleMusic(const std::string& waitFor = "");
+  Channel playMusic(const std::string& asset, double startMs, int loops);
   Mix_Chunk* chunkFrom(const Sound& s, double startMs, Mix_Chunk*& view) const;
   int startOn(Mix_Chunk* chunk, int loops);
   void releaseView(Slot& s);
@@ -62,6 +68,7 @@ class MixerSound : public SoundSystem {
 
   int rate_, deviceChannels_;
   std::map<std::string, Sound> sounds_;
+  MixerMusic music_;
   std::array<Slot, CHANNELS> slots_;
   double volume_ = 1;
   unsigned long long nextOrder_ = 0;

@@ -226,10 +226,6 @@ void WindowLoop::saveShot() {
   SDL_RenderPresent(sdl_);
 }
 
-void noDisplay(const char* why) {
-  std::fprintf(stderr, "eighteen-rooms: no display to open a window on (%s); run headless with --drive SCRIPT\n", why);
-}
-
 // SDL falls back to its invisible offscreen driver when no display answers; only a driver asked for by
 // name (SDL_VIDEODRIVER, as the tests do) may be one that shows nothing.
 bool invisibleFallback() {
@@ -242,11 +238,11 @@ bool invisibleFallback() {
 
 int runWindow(Stage& stage, const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    noDisplay(SDL_GetError());
+    reportNoDisplay(SDL_GetError());
     return kNoDisplayExit;
   }
   if (invisibleFallback()) {
-    noDisplay("only an invisible video driver is available");
+    reportNoDisplay("only an invisible video driver is available");
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return kNoDisplayExit;
   }
@@ -254,7 +250,7 @@ int runWindow(Stage& stage, const WindowOptions& options) {
   {
     WindowLoop loop(stage, options);
     if (loop.open()) status = loop.run();
-    else noDisplay(SDL_GetError());
+    else reportNoDisplay(SDL_GetError());
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return status;

@@ -59,7 +59,10 @@ void pushWindow(SDL_WindowEventID id) {
 // Counts taps on the button and the application's events while alive.
 struct Watch : Owner {
   explicit Watch(Scene& sc) {
-    sc.find("btn")->addListener(ev::TAP, this, HandlerKey{this, "tap"}, [this](Event&) { ++taps; });
+    DisplayObject* btn = sc.find("btn");
+    btn->addListener(ev::TAP, this, HandlerKey{this, "tap"}, [this](Event&) { ++taps; });
+    btn->addListener(ev::ROLL_OUT, this, HandlerKey{this, "out"}, [this](Event&) { ++rollOuts; });
+    btn->addListener(ev::RELEASE_OUTSIDE, this, HandlerKey{this, "outside"}, [this](Event&) { ++releasesOutside; });
     auto& app = Application::instance();
     app.addListener(ev::ACTIVATE, this, HandlerKey{this, "on"}, [this](Event&) { ++activates; });
     app.addListener(ev::DEACTIVATE, this, HandlerKey{this, "off"}, [this](Event&) { ++deactivates; });
@@ -68,7 +71,7 @@ struct Watch : Owner {
     });
   }
   ~Watch() override { Application::instance().removeListenersOf(this); }
-  int taps = 0, activates = 0, deactivates = 0;
+  int taps = 0, activates = 0, deactivates = 0, rollOuts = 0, releasesOutside = 0;
   bool keepBack = false;
 };
 
@@ -122,6 +125,8 @@ TEST_F(DummyWindow, FocusLossCancelsThePressAndDeactivates) {
     if (f == 3) pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
   });
   EXPECT_EQ(watch.taps, 0) << "no tap after a cancelled press";
+  EXPECT_EQ(watch.rollOuts, 1) << "the press ends as a release outside would";
+  EXPECT_EQ(watch.releasesOutside, 1);
   EXPECT_EQ(watch.deactivates, 1);
   EXPECT_EQ(watch.activates, 1);
 }

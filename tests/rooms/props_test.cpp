@@ -35,7 +35,7 @@ TEST_F(DoorTest, EachTapDoesWhatTheKeysStateSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    body->item_array["candy_key"] = c.keyState;
+    body->itemStateSet("candy_key", c.keyState);
     body->menu_mc->menuViewSet();
     if (c.selected) body->use_item_num = 5;
     tap("door_btn");
@@ -50,7 +50,7 @@ TEST_F(DoorTest, EachTapDoesWhatTheKeysStateSays) {
 }
 
 TEST_F(DoorTest, TheEscapeIgnoresTapsStopsTheMusicAtFrame21AndEndsAt47) {
-  body->item_array["candy_key"] = 2;
+  body->itemStateSet("candy_key", 2);
   rt::Point centre = rt::stageCentre(*obj("door_btn"));
   tap("door_btn");
   heard();
@@ -96,7 +96,7 @@ TEST_F(MachineTest, TheCoinSlotTakesOnlyTheCoinInHand) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    body->item_array["coin01"] = c.coinState;
+    body->itemStateSet("coin01", c.coinState);
     if (c.selected) body->use_item_num = 4;
     tap("coin_btn");
     EXPECT_EQ(heard(), c.sounds);
@@ -108,7 +108,7 @@ TEST_F(MachineTest, TheCoinSlotTakesOnlyTheCoinInHand) {
 }
 
 TEST_F(MachineTest, TheTurnHidesTheBackButtonUntilTheCandyIsOut) {
-  body->item_array["coin01"] = 2;
+  body->itemStateSet("coin01", 2);
   leavePlace();
   enterPlace("p05_machine");  // a new picture shows "coin" from the state
   ASSERT_EQ(machine()->currentLabel(), "coin");

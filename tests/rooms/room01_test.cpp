@@ -98,7 +98,7 @@ TEST_F(Room01Test, TheKeypadRetiresAHeldMagnifierAndPutsAwayWhatWasInHand) {
     SCOPED_TRACE(c.magnify);
     enterRoom();
     body->itemGetSet("dart");
-    body->item_array["magnify"] = c.magnify;
+    body->itemStateSet("magnify", c.magnify);
     body->keta4_input_array = body->keta4_pass_array;
     enterPlace("p03_right");
     tap("m1_btn");

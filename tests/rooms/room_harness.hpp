@@ -34,6 +34,13 @@ inline std::string roomAssetsDir() {
   return env && *env ? env : ER_SOURCE_DIR "/assets";
 }
 
+/// Every room's art file, for a room whose pictures borrow candies from several others.
+inline std::vector<std::string> allRoomArt() {
+  std::vector<std::string> files;
+  for (int r = 1; r <= 18; ++r) files.push_back((r < 10 ? "room0" : "room") + std::to_string(r) + ".json");
+  return files;
+}
+
 template <class Body>
 class RoomHarness : public ::testing::Test {
  protected:

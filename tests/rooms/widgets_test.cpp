@@ -20,7 +20,7 @@ TEST_F(ItemMenuTest, HiddenAndUsedSlotsIgnorePresses) {
   pressSlot(1);
   EXPECT_EQ(body->use_item_num, 0);
   body->itemGetSet("dart");
-  body->item_array["dart"] = 2;
+  body->itemStateSet("dart", 2);
   body->itemUsedSet();
   EXPECT_EQ(clip("m1_btn")->currentLabel(), "used");
   heard();
@@ -62,7 +62,7 @@ TEST_F(ItemMenuTest, ItemUsedDropsTheSelectionEvenOfAnotherSlot) {
   body->itemGetSet("dart");
   body->itemGetSet("magnify");
   pressSlot(1);
-  body->item_array["magnify"] = 2;
+  body->itemStateSet("magnify", 2);
   body->itemUsedSet();
   EXPECT_EQ(body->use_item_num, 0);
   EXPECT_FALSE(body->checkerUsingItem("dart"));

@@ -8,7 +8,7 @@ namespace {
 struct Recorder : rt::Owner {
   std::vector<std::string> log;
   void watch(rt::EventSource& src, const std::string& who) {
-    for (const char* t : {rt::ev::PRESS, rt::ev::RELEASE, rt::ev::TAP, rt::ev::ROLL_OUT})
+    for (const char* t : {rt::ev::PRESS, rt::ev::RELEASE, rt::ev::TAP, rt::ev::ROLL_OUT, rt::ev::RELEASE_OUTSIDE})
       src.addListener(t, this, {this, who + t}, [this, who, t](rt::Event& e) {
         if (e.currentTarget == e.target) log.push_back(std::string(t) + " " + who);
       });
@@ -67,11 +67,11 @@ TEST_F(TouchTest, TapNeedsPressAndReleaseOnTheSameMountedTarget) {
   w->press(50, 50);
   w->release(450, 50);
   std::vector<std::string> want{"mouseDown ghost", "mouseUp ghost", "click ghost", "mouseDown ghost",
-                                "mouseUp group"};
+                                "mouseUp group", "releaseOutside ghost"};
   EXPECT_EQ(rec.log, want);
 }
 
-TEST_F(TouchTest, RollOutOncePerPressAndDeactivationCancelsThePress) {
+TEST_F(TouchTest, RollOutOncePerPress) {
   Recorder rec;
   rec.watch(*w->root().require("ghost"), "ghost");
   w->press(50, 50);
@@ -79,12 +79,32 @@ TEST_F(TouchTest, RollOutOncePerPressAndDeactivationCancelsThePress) {
   w->moveTo(600, 600);
   w->moveTo(700, 700);
   w->release(50, 50);
-  w->press(50, 50);
-  w->stage.cancelPress();
-  w->release(50, 50);
-  std::vector<std::string> want{"mouseDown ghost", "rollOut ghost", "mouseUp ghost", "click ghost",
-                                "mouseDown ghost", "mouseUp ghost"};
+  std::vector<std::string> want{"mouseDown ghost", "rollOut ghost", "mouseUp ghost", "click ghost"};
   EXPECT_EQ(rec.log, want);
+}
+
+// A press cancelled by deactivation left holds and drags behind: it must end as a release outside would.
+TEST_F(TouchTest, CancelledPressLeftHoldsBehind) {
+  struct Case {
+    const char* what;
+    bool movedOut;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"held still", false, {"mouseDown ghost", "rollOut ghost", "releaseOutside ghost", "mouseUp ghost"}},
+      {"already rolled out", true, {"mouseDown ghost", "rollOut ghost", "releaseOutside ghost", "mouseUp ghost"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Recorder rec;
+    rec.watch(*w->root().require("ghost"), "ghost");
+    w->press(50, 50);
+    if (c.movedOut) w->moveTo(600, 600);
+    w->stage.cancelPress();
+    EXPECT_FALSE(w->stage.pressed());
+    w->release(50, 50);  // the finger lifted later: a release on what is hit, no tap
+    EXPECT_EQ(rec.log, c.want);
+  }
 }
 
 TEST_F(TouchTest, TargetRemovedWhileHeldGetsNoTap) {

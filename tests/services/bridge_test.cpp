@@ -217,8 +217,6 @@ TEST_F(Bridge, MalformedPayloadsRaiseNothingAndLeaveTheBridgeUsable) {
       {"OnLoginSuc", R"({"userID":{"a":1}})"},
       {"OnPlayVideoSuc", "{\"videoResult\":"},
       {"OnPlayVideoSuc", "null"},
-      {"OnPlayVideoSuc", R"({"videoResult":true})"},
-      {"OnPlayVideoSuc", R"({"videoResult":[1]})"},
       {"OnGetAdsInfo", "[]"},
   };
   Seen seen;
@@ -234,12 +232,16 @@ TEST_F(Bridge, MalformedPayloadsRaiseNothingAndLeaveTheBridgeUsable) {
   EXPECT_EQ(seen.types, std::vector<std::string>{"OnPlayVideoSuc"});
 }
 
+// A payload that parses is masked at any depth and under any spelling of the name, and written back
+// as JSON; one that does not parse keeps the textual mask.
 TEST_F(Bridge, LevelLogLineHidesTheToken) {
   const std::pair<std::string, std::string> cases[] = {
-      {R"({"isSuc":true, "token":"abc123","userID":"u1"})", R"({"isSuc":true, "token":"***","userID":"u1"})"},
-      {R"({"token" : "a\"b\\","x":1})", R"({"token" : "***","x":1})"},
+      {R"({"isSuc":true, "token":"abc123","userID":"u1"})", R"({"isSuc":true,"token":"***","userID":"u1"})"},
+      {R"({"token" : "a\"b\\","x":1})", R"({"token":"***","x":1})"},
       {R"({"token":12345})", R"({"token":"***"})"},
-      {R"({"userID":"token","n":{"token":"deep"}})", R"({"userID":"token","n":{"token":"***"}})"},
+      {R"({"userID":"token","n":{"token":"deep"}})", R"({"n":{"token":"***"},"userID":"token"})"},
+      {R"({"tok\u0065n":"escaped"})", R"({"token":"***"})"},
+      {R"({"a":[{"b":{"token":"nested"}}],"token":{"token":"x"}})", R"({"a":[{"b":{"token":"***"}}],"token":"***"})"},
       {R"({"token":"cut off)", R"({"token":"***")"},
       {R"({"videoResult":1})", R"({"videoResult":1})"},
       {"plain text", "plain text"},

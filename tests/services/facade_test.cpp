@@ -104,11 +104,15 @@ struct Results : rt::Owner {
   void on(rt::Event& e) { values.push_back(static_cast<GameEvent&>(e).value); }
 };
 
-// The facade dispatches the result as text; the document root turns a positive one into one hint.
+// The facade dispatches the result as text, whatever its kind (a Boolean, array or object was dropped
+// unheard); the document root turns a positive number into one hint.
 TEST(Video, OutcomeIsLoggedAndDispatchedAsText) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"videoResult":1})", "1"},   {R"({"videoResult":0})", "0"},     {R"({"videoResult":"2"})", "2"},
-      {R"({"videoResult":3.0})", "3"}, {R"({"videoResult":-1})", "-1"},  {R"({"other":1})", ""},
+      {R"({"videoResult":1})", "1"},      {R"({"videoResult":0})", "0"},         {R"({"videoResult":"2"})", "2"},
+      {R"({"videoResult":3.0})", "3"},    {R"({"videoResult":-1})", "-1"},       {R"({"other":1})", ""},
+      {R"({"videoResult":null})", ""},    {R"({"videoResult":true})", "true"},   {R"({"videoResult":[1]})", "[1]"},
+      {R"({"videoResult":{"n":1}})", R"({"n":1})"},
+      {R"({"videoResult":{"token":"s"}})", R"({"token":"***"})"},
   };
   Results seen;  // one listener for every case: a listener key reused at a dead owner's address is ignored
   GameDispatcher::dispatcher().addListener(GameEvent::VIDEO_RESULT, &seen, &Results::on);
@@ -118,7 +122,7 @@ TEST(Video, OutcomeIsLoggedAndDispatchedAsText) {
     trace(w);
     EXPECT_EQ(w.run(std::string("status OnPlayVideoSuc ") + payload), "ok");
     EXPECT_EQ(seen.values, std::vector<Json>{text}) << payload;
-    EXPECT_EQ(trace(w).back(), std::string("log:看视频回调.") + text);
+    EXPECT_EQ(w.standIn().logLines().back(), std::string("看视频回调.") + text);
   }
 }
 

@@ -188,6 +188,22 @@ TEST(RatingPrompt, RatesThenRewardsThenFlushesThenNotifiesThenCloses) {
   EXPECT_EQ(text(w, "bar/prompt/tipsNum"), "3");  // the bar heard the notice too
 }
 
+// The rating turned a stored 1e300 into -9223372036854775807; the bar showed it as "1e+300".
+TEST(RatingPrompt, HugeHintCountTurnedNegative) {
+  for (Json tips : {Json(1e300), Json(999999), Json(-5)}) {
+    SCOPED_TRACE(tips.dump());
+    World w;
+    w.record().set("tipsNum", tips);
+    w.record().set("evaluate", false);
+    openPanel("Evaluate");
+    w.stage->runScripts();
+    EXPECT_EQ(w.run("tap Evaluate/btn_evaluate"), "ok");
+    int held = tips.get<double>() < 0 ? 0 : 999999;
+    EXPECT_EQ(stored(w)["tipsNum"], std::min(held + 1, 999999));
+    EXPECT_EQ(text(w, "bar/prompt/tipsNum"), std::to_string(std::min(held + 1, 999999)));
+  }
+}
+
 TEST(RatingPrompt, CloseLeavesTheRecordAlone) {
   World w;
   w.record().set("tipsNum", 2);

@@ -131,6 +131,29 @@ TEST(Window, TheVideoIsModalAndAnswersWhenItEnds) {
   EXPECT_EQ(w.run("tap bar/prompt"), "ok");
 }
 
+// Without the video the out-of-tips panel offered only 关闭: a desktop player had the two starting hints.
+TEST(Window, OutOfHintsOfferedNoVideo) {
+  struct Case {
+    const char* what;
+    bool headless;
+    Json scenario;
+    bool video;
+  };
+  const Case cases[] = {
+      {"headless", true, Json::object(), false},
+      {"window", false, Json::object(), true},
+      {"window, scenario says no", false, Json{{"flags", {{"kyt_getVideoFlag", false}}}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w(c.scenario, 1, c.headless);
+    KytSDKInterface* b = KytSDKInterface::getInstance();
+    EXPECT_EQ(b->kyt_getVideoFlag(), c.video);
+    EXPECT_EQ(b->kyt_getIntersFlag(), false) << "interstitials stay off";
+    EXPECT_EQ(b->kyt_getRateFlag(), false) << "the rating prompt stays off";
+  }
+}
+
 TEST(Window, TheExitDialogStaysOrQuits) {
   World w(Json::object(), 1, false);
   SDKManager::getInstance()->onExit();

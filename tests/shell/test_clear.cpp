@@ -134,6 +134,26 @@ TEST(RoomClear, WithoutANextRoomOnlyLeadsBackToTheTitle) {
   EXPECT_EQ(game.q("main.play_room_number"), 18);
 }
 
+// A hint tapped above a clear screen was spent on a room already escaped.
+TEST(ClearScreens, HintBarLostAHintOnAnEscapedRoom) {
+  const char* bar[] = {"hint_mc/prompt", "hint_mc/review", "hint_mc/options/open_btn", "option_menu_mc/open_btn"};
+  for (int room : {4, 18}) {
+    SCOPED_TRACE(room);
+    ShellGame game(withSeed({{"complete_number", room - 1}}));
+    game.toTitle();
+    game.playOffered();
+    ASSERT_EQ(game.run("tap hint_mc/review"), "ok") << "live while the room is played";
+    ASSERT_EQ(game.run("tap fixture_escape_btn"), "ok");
+    for (const char* b : bar) EXPECT_EQ(game.run(std::string("tap ") + b).rfind("error", 0), 0u) << b;
+    EXPECT_EQ(game.q("record.tipsNum"), 2);
+    EXPECT_EQ(game.q("root.panels"), Json::array());
+    if (room == 18) continue;
+    ASSERT_EQ(game.run("tap play_btn"), "ok");
+    ASSERT_TRUE(game.until("play"));
+    EXPECT_EQ(game.run("tap hint_mc/review"), "ok") << "the next room's bar is live again";
+  }
+}
+
 TEST(RoomClear, InRoomClampsARoomPastTheLast) {
   ShellGame game;
   game.toTitle();

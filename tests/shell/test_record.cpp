@@ -93,6 +93,26 @@ TEST(SaveRecordStartUp, ValuesOfTheWrongKindTakeDefaultsWithOneNotice) {
     EXPECT_NE(err.find(key), std::string::npos) << key;
 }
 
+// A huge stored count wrapped negative after one reward and showed as "1e+20" on the hint button.
+TEST(SaveRecordStartUp, HugeHintCountWrappedOnAReward) {
+  struct Row {
+    Json stored;
+    int read;
+    bool notice;
+  } rows[] = {{3000000000LL, 999999, true}, {1e20, 999999, true}, {999999, 999999, false}, {2.5, 2, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.stored.dump());
+    testing::internal::CaptureStderr();
+    ShellGame game(withSeed({{"tipsNum", r.stored}}));
+    game.toTitle();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.q("record.tipsNum"), r.read);
+    EXPECT_EQ(err.find("tipsNum (") != std::string::npos, r.notice) << err;
+    ASSERT_EQ(game.run(R"(status OnPlayVideoSuc {"videoResult":1})"), "ok");
+    EXPECT_EQ(game.q("record.tipsNum"), std::min(r.read + 1, 999999)) << "a reward saturates";
+  }
+}
+
 TEST(SaveRecordStartUp, ClampedClearCountsStillEnterARoom) {
   struct Row {
     Json complete;

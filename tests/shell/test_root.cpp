@@ -30,7 +30,8 @@ TEST(VideoResult, OneHintForAnyPositiveResultAndNothingElse) {
     int added;
   } rows[] = {{R"({"videoResult":"1"})", 1}, {R"({"videoResult":"2"})", 1}, {R"({"videoResult":"0"})", 0},
               {R"({"videoResult":"-1"})", 0}, {R"({"videoResult":"abc"})", 0}, {R"({"videoResult":7})", 1},
-              {R"({"other":1})", 0}};
+              {R"({"other":1})", 0}, {R"({"videoResult":true})", 0}, {R"({"videoResult":[1]})", 0},
+              {R"({"videoResult":{"videoResult":1}})", 0}};
   for (const Row& r : rows) {
     ShellGame game;
     game.toTitle();

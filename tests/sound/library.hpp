@@ -22,6 +22,15 @@ inline rt::ArtLibrary standardSounds() {
   })"));
 }
 
+// The game's own sounds, their files found in the assets folder.
+inline rt::ArtLibrary gameSounds() {
+  rt::ArtLibrary lib;
+  rt::ArtErrors errors;
+  lib.assetsDir = ER_SOURCE_DIR "/assets";
+  rt::loadSoundsFile(lib.assetsDir + "/sounds.json", lib, errors);
+  return lib;
+}
+
 // Writes a mono 16-bit WAV file of `ms` of a square wave; returns its path.
 inline std::string writeWav(const std::string& path, int rate, int ms) {
   std::ofstream out(path, std::ios::binary);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "rt/sound.hpp"
 
@@ -16,6 +17,17 @@ double peak(const std::vector<short>& s) {
   double p = 0;
   for (short v : s) p = std::max(p, std::abs(double(v)));
   return p;
+}
+
+// The level of one frequency in [from, to) samples, 1 for a full-scale sine (a single-bin DFT).
+double levelAt(const std::vector<short>& s, double hz, size_t from, size_t to) {
+  double re = 0, im = 0;
+  for (size_t i = from; i < to; ++i) {
+    double a = 2 * std::numbers::pi * hz * double(i) / RATE;
+    re += s[i] * std::cos(a);
+    im += s[i] * std::sin(a);
+  }
+  return 2 * std::hypot(re, im) / double(to - from) / 32767;
 }
 
 // Upward zero crossings per second over [from, to) samples: the pitch of a plain wave.
@@ -42,6 +54,11 @@ const Kind kinds[] = {
      6 * 625},
     {"music in half beats", R"({"music": {"bpm": 120, "div": 2, "notes": "C5 D5 E5 F5"}})", 1000},
     {"tones over noise", R"({"tones": [{"f": 300, "ms": 50}], "noise": {"ms": 120}})", 120},
+    {"a chime ringing over its first note", R"({"tones": [{"f": 800, "ms": 300, "partials": [[1, 1], [2.76, 0.3]]},
+                                              {"f": 1200, "ms": 300, "at": 100, "decay": 80}]})",
+     400},
+    {"noises at their own times", R"({"noise": [{"ms": 50, "highpass": 900}, {"ms": 80, "at": 200, "decay": 20}]})",
+     280},
 };
 
 TEST(Synth, EachKindHasItsLengthAndSound) {
@@ -65,6 +82,45 @@ TEST(Synth, NotesAndTonesSoundAtTheirPitch) {
       rt::synthesise(Json::parse(R"({"tones": [{"f": 0, "ms": 500}, {"f": 250, "ms": 1000}]})"), RATE);
   EXPECT_EQ(peak({tone.begin(), tone.begin() + RATE / 2}), 0) << "f 0 rests";
   EXPECT_NEAR(pitchHz(tone, RATE / 2, tone.size()), 250, 3);
+}
+
+TEST(Synth, PartialsSoundAtTheirRatiosAndThoseTooHighAreLeftOut) {
+  auto s = rt::synthesise(
+      Json::parse(R"({"tones": [{"f": 200, "ms": 1000, "partials": [[1, 0.5], [3, 0.25], [25, 0.25]]}]})"), RATE);
+  EXPECT_NEAR(levelAt(s, 200, 0, RATE), 0.5, 0.02);
+  EXPECT_NEAR(levelAt(s, 600, 0, RATE), 0.25, 0.02);
+  EXPECT_LT(levelAt(s, 400, 0, RATE), 0.01);
+  // 5000 Hz is past half of 8000: made anyway, it would fold back to 3000.
+  EXPECT_LT(levelAt(s, 3000, 0, RATE), 0.01);
+}
+
+TEST(Synth, DecayFallsToOneOverEAndOvertonesFaster) {
+  auto s = rt::synthesise(Json::parse(R"({"tones": [{"f": 250, "ms": 1000, "decay": 200,
+                                                     "partials": [[1, 0.5], [4, 0.5]]}], "attack": 0})"),
+                          RATE);
+  size_t w = RATE / 50;  // 20 ms windows hold whole cycles of both
+  double start = levelAt(s, 250, 0, w), later = levelAt(s, 250, RATE / 5, RATE / 5 + w);
+  EXPECT_NEAR(later / start, std::exp(-1.0), 0.05);
+  double overtone = levelAt(s, 1000, RATE / 5, RATE / 5 + w) / levelAt(s, 1000, 0, w);
+  EXPECT_NEAR(overtone, std::exp(-2.0), 0.03) << "a partial of ratio 4 decays twice as fast";
+}
+
+TEST(Synth, ToneAtItsOwnTimeLeavesSilenceBefore) {
+  auto s = rt::synthesise(Json::parse(R"({"tones": [{"f": 440, "ms": 100, "at": 250}]})"), RATE);
+  ASSERT_EQ(s.size(), size_t(RATE * 35 / 100));
+  EXPECT_EQ(peak({s.begin(), s.begin() + RATE / 4}), 0);
+  EXPECT_GT(peak({s.begin() + RATE / 4, s.end()}), 30000);
+}
+
+TEST(Synth, HighpassTakesTheLowsOutOfNoise) {
+  auto plain = rt::synthesise(Json::parse(R"({"noise": {"ms": 2000}})"), RATE);
+  auto high = rt::synthesise(Json::parse(R"({"noise": {"ms": 2000, "highpass": 2000}})"), RATE);
+  double low = 0, lowHigh = 0;
+  for (double hz : {60.0, 90.0, 130.0, 170.0}) {
+    low += levelAt(plain, hz, 0, plain.size());
+    lowHigh += levelAt(high, hz, 0, high.size());
+  }
+  EXPECT_LT(lowHigh, low / 8);
 }
 
 TEST(Synth, HeldNoteSoundsThroughAndRestIsSilent) {
@@ -106,6 +162,15 @@ TEST(Synth, MalformedRecipesAreSilent) {
       R"({"music": {"notes": "C5 - - - - - - - - - - - - - - - - - -", "bpm": 1}})",
       R"({"tones": [{"f": 440, "ms": 100}], "gain": "loud"})",
       R"({"file": 12})",
+      R"({"tones": [{"f": 440, "ms": 100, "partials": [[0, 1]]}]})",
+      R"({"tones": [{"f": 440, "ms": 100, "partials": [1, 2]}]})",
+      R"({"tones": [{"f": 440, "ms": 100, "partials": []}]})",
+      R"({"tones": [{"f": 440, "ms": 100, "at": -1}]})",
+      R"({"noise": [{"ms": 100}, 3]})",
+      R"({"noise": {"ms": 100, "decay": "slow"}})",
+      R"({"file": "music/a.mid", "fallback": {"file": "b.wav"}})",
+      R"({"file": "music/a.mid", "fallback": {"tones": 1}})",
+      R"({"file": "music/a.mid", "loud": true})",
   };
   for (const char* text : bad) {
     SCOPED_TRACE(text);
@@ -122,6 +187,8 @@ TEST(Synth, FileRecipeIsLeftToTheMixer) {
   Json r = Json::parse(R"({"file": "sounds/door.wav", "ms": 850})");
   EXPECT_EQ(rt::recipeLengthMs(r), 850);
   EXPECT_TRUE(rt::synthesise(r, RATE).empty());
+  Json withFallback = Json::parse(R"({"file": "music/a.mid", "ms": 9000, "fallback": {"tones": [{"f": 1, "ms": 5}]}})");
+  EXPECT_EQ(rt::recipeLengthMs(withFallback), 9000) << "the file's length, not its stand-in's";
 }
 
 }  // namespace

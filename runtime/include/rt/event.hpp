@@ -15,6 +15,7 @@ inline constexpr const char* PRESS = "mouseDown";
 inline constexpr const char* RELEASE = "mouseUp";
 inline constexpr const char* TAP = "click";
 inline constexpr const char* ROLL_OUT = "rollOut";
+inline constexpr const char* RELEASE_OUTSIDE = "releaseOutside";
 inline constexpr const char* MOVE = "mouseMove";
 inline constexpr const char* ENTER_FRAME = "enterFrame";
 inline constexpr const char* ADDED_TO_STAGE = "addedToStage";

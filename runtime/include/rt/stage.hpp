@@ -75,7 +75,8 @@ class Stage : public Owner, public EventSource {
   void pointerDown(Point screen);
   void pointerMove(Point screen);
   void pointerUp(Point screen);
-  /// Cancels a press (deactivation): no release or tap follows.
+  /// Cancels a press (deactivation, focus lost) as a release outside its target: the pressed object gets
+  /// its roll-out (unless it had one) and release-outside; no release or tap follows. Not during a dispatch.
   void cancelPress();
   Point pointerStage() const { return pointer_; }
   bool pressed() const { return pressTarget_.lock() != nullptr; }

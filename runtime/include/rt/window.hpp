@@ -23,6 +23,13 @@ struct WindowOptions {
 /// Exit status when there is no display to open a window on.
 inline constexpr int kNoDisplayExit = 3;
 
+/// Why no window can open here ("no DISPLAY or WAYLAND_DISPLAY set", "cannot open display :99"), or ""
+/// when a display answers. Asks before anything else starts SDL's video, so its cause is the real one.
+std::string displayProblem();
+
+/// Prints the one line that says there is no display, and why, to standard error.
+void reportNoDisplay(const std::string& why);
+
 /// Opens the window and runs the stage until quit: window closed, back key taken, the application asked
 /// to quit, or maxFrames. Returns the exit status (kNoDisplayExit without a display). Not during a dispatch.
 int runWindow(Stage& stage, const WindowOptions& options = {});

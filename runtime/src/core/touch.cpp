@@ -3,11 +3,12 @@
 // | sequence                                         | events (each bubbles from its target to the stage) |
 // |--------------------------------------------------|----------------------------------------------------|
 // | press on A, release on A                          | press A, release A, tap A                          |
-// | press on A, release on B (outside A)              | press A, release B; no tap                         |
+// | press on A, release on B (outside A)              | press A, release B, release-outside A; no tap      |
 // | press on A, move out of A while held              | press A, roll-out A (once per press)               |
 // | press on A, move out and back, release on A       | press A, roll-out A, release A, tap A              |
 // | press on A, A leaves the display, release there   | press A, release on what is hit; no tap            |
-// | press on A, deactivation, release                 | press A, release on what is hit; no tap            |
+// | press on A, cancelled (deactivation, focus lost)  | press A, roll-out A (unless it had one),           |
+// |                                                   | release-outside A; a later release on what is hit  |
 // | move with nothing held                            | move on what is hit                                |
 // | press or release on nothing                       | delivered to the stage alone (target none)         |
 // "On A" means the innermost clip under the finger is A or inside A.
@@ -88,14 +89,20 @@ void Stage::pointerUp(Point screen) {
   DisplayObject* t = hitTest(pointer_);
   auto keep = t ? t->shared_from_this() : nullptr;
   dispatchPointer(ev::RELEASE, t);
-  if (!press || !press->onDisplay() || !t || !t->onDisplay()) return;
+  if (!press || !press->onDisplay()) return;
   Container* pc = press->asContainer();
-  if (t == press.get() || (pc && pc->contains(t))) dispatchPointer(ev::TAP, press.get());
+  bool inside = t && t->onDisplay() && (t == press.get() || (pc && pc->contains(t)));
+  dispatchPointer(inside ? ev::TAP : ev::RELEASE_OUTSIDE, press.get());
 }
 
+// A cancelled press ends as a release outside its target would, so holds and drags let go.
 void Stage::cancelPress() {
+  auto press = pressTarget_.lock();
   pressTarget_.reset();
   drag_.reset();
+  if (!press || !press->onDisplay()) return;
+  if (!rolledOut_) dispatchPointer(ev::ROLL_OUT, press.get());
+  if (press->onDisplay()) dispatchPointer(ev::RELEASE_OUTSIDE, press.get());
 }
 
 void Stage::beginDrag(DisplayObject* o, std::optional<Rect> limits) {

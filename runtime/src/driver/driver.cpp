@@ -207,8 +207,8 @@ std::string Driver::cmdApp(const ScriptLine& l, int) {
   if (what == "activate") {
     Application::instance().activate();
   } else if (what == "deactivate") {
+    stage_.cancelPress();  // as the window does on losing focus: the press ends first
     Application::instance().deactivate();
-    stage_.cancelPress();
   } else {
     throw DriverError("usage: app activate|deactivate");
   }

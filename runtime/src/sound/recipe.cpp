@@ -59,35 +59,69 @@ class Parser {
   }
 };
 
+Envelope parseEnvelope(Parser& p, const Json& o, const Envelope& def, const std::string& where) {
+  return {p.number(o, "attack", def.attackMs, 0, MAX_LENGTH_MS, where),
+          p.number(o, "release", def.releaseMs, 0, MAX_LENGTH_MS, where),
+          p.number(o, "decay", def.decayMs, 0, MAX_LENGTH_MS, where)};
+}
+
+// [[ratio, gain], ...]: the tone's own frequency is ratio 1.
+std::vector<Partial> parsePartials(Parser& p, const Json& o, const std::string& where) {
+  auto it = o.find("partials");
+  if (it == o.end()) return {Partial{}};
+  std::vector<Partial> out;
+  bool ok = it->is_array() && !it->empty();
+  for (size_t i = 0; ok && i < it->size(); ++i) {
+    const Json& pair = (*it)[i];
+    ok = pair.is_array() && pair.size() == 2 && pair[0].is_number() && pair[1].is_number() && pair[0] > 0 &&
+         pair[0] <= 64 && pair[1] >= 0 && pair[1] <= 4;
+    if (ok) out.push_back({pair[0].get<double>(), pair[1].get<double>()});
+  }
+  if (!ok) p.fail(Parser::at(where, "partials") + " must be a list of [ratio 0-64, gain 0-4]");
+  return ok ? out : std::vector<Partial>{Partial{}};
+}
+
+// Each tone starts where the previous one ended, or at its own "at".
 void parseTones(Parser& p, const Json& list, Recipe& r) {
   if (!list.is_array()) return p.fail("tones must be a list");
   double t = 0;
   for (size_t i = 0; i < list.size(); ++i) {
     std::string where = "tones[" + std::to_string(i) + "]";
     if (!p.object(list[i], where)) return;
-    p.onlyKeys(list[i], {"f", "ms", "wave", "gain", "to"}, where);
+    p.onlyKeys(list[i], {"f", "ms", "wave", "gain", "to", "at", "partials", "attack", "release", "decay"}, where);
     ToneEvent e;
-    e.startMs = t;
+    e.startMs = p.number(list[i], "at", t, 0, MAX_LENGTH_MS, where);
     e.f = p.required(list[i], "f", 0, MAX_HZ, where);
     e.to = p.number(list[i], "to", e.f, 0, MAX_HZ, where);
     e.ms = p.required(list[i], "ms", 0, MAX_LENGTH_MS, where);
     e.gain = p.number(list[i], "gain", 1, 0, 4, where);
     e.wave = p.wave(list[i], Wave::Sine, where);
-    t += e.ms;
+    e.env = parseEnvelope(p, list[i], r.env, where);
+    e.partials = parsePartials(p, list[i], where);
+    t = e.startMs + e.ms;
+    r.lengthMs = std::max(r.lengthMs, t);
     if (e.f > 0 || e.to > 0) r.tones.push_back(e);  // f 0 is a rest: time passes, nothing sounds
   }
-  r.lengthMs = std::max(r.lengthMs, t);
 }
 
-void parseNoise(Parser& p, const Json& o, Recipe& r) {
-  if (!p.object(o, "noise")) return;
-  p.onlyKeys(o, {"ms", "gain", "lowpass"}, "noise");
+void parseNoise(Parser& p, const Json& o, const std::string& where, Recipe& r) {
+  if (!p.object(o, where)) return;
+  p.onlyKeys(o, {"ms", "gain", "lowpass", "highpass", "at", "attack", "release", "decay"}, where);
   Noise n;
-  n.ms = p.required(o, "ms", 0, MAX_LENGTH_MS, "noise");
-  n.gain = p.number(o, "gain", 1, 0, 4, "noise");
-  n.lowpass = p.number(o, "lowpass", 0, 0, MAX_HZ, "noise");
-  r.noise = n;
-  r.lengthMs = std::max(r.lengthMs, n.ms);
+  n.startMs = p.number(o, "at", 0, 0, MAX_LENGTH_MS, where);
+  n.ms = p.required(o, "ms", 0, MAX_LENGTH_MS, where);
+  n.gain = p.number(o, "gain", 1, 0, 4, where);
+  n.lowpass = p.number(o, "lowpass", 0, 0, MAX_HZ, where);
+  n.highpass = p.number(o, "highpass", 0, 0, MAX_HZ, where);
+  n.env = parseEnvelope(p, o, r.env, where);
+  r.noises.push_back(n);
+  r.lengthMs = std::max(r.lengthMs, n.startMs + n.ms);
+}
+
+// One noise, or a list of them that each start at their own "at".
+void parseNoises(Parser& p, const Json& o, Recipe& r) {
+  if (!o.is_array()) return parseNoise(p, o, "noise", r);
+  for (size_t i = 0; i < o.size(); ++i) parseNoise(p, o[i], "noise[" + std::to_string(i) + "]", r);
 }
 
 // A note name such as "C5", "F#4" or "Bb3" to Hz; 0 when it is not one.
@@ -143,7 +177,7 @@ void layVoice(const std::vector<Step>& voice, int totalSteps, double stepMs, dou
   int at = 0;
   for (size_t i = 0; at < totalSteps && !voice.empty(); i = (i + 1) % voice.size()) {
     int steps = std::min(voice[i].steps, totalSteps - at);
-    if (voice[i].hz > 0) r.tones.push_back({at * stepMs, steps * stepMs, voice[i].hz, voice[i].hz, gain, w});
+    if (voice[i].hz > 0) r.tones.push_back({at * stepMs, steps * stepMs, voice[i].hz, voice[i].hz, gain, w, r.env});
     at += steps;
   }
 }
@@ -168,22 +202,26 @@ void parseMusic(Parser& p, const Json& o, Recipe& r) {
 }
 
 void parseFile(Parser& p, const Json& o, Recipe& r) {
-  p.onlyKeys(o, {"file", "ms"}, TOP);
+  p.onlyKeys(o, {"file", "ms", "fallback"}, TOP);
   if (!o["file"].is_string() || o["file"].get<std::string>().empty()) return p.fail("file must be a path");
   r.file = o["file"].get<std::string>();
   r.lengthMs = p.number(o, "ms", 0, 0, MAX_LENGTH_MS, TOP);
+  auto fallback = o.find("fallback");
+  if (fallback == o.end()) return;
+  if (fallback->is_object() && fallback->contains("file")) return p.fail("fallback cannot be a file");
+  if (std::string why = problem(*fallback); !why.empty()) return p.fail("fallback: " + why);
+  r.fallback = *fallback;
 }
 
 void parseSynth(Parser& p, const Json& o, Recipe& r) {
-  p.onlyKeys(o, {"tones", "noise", "music", "attack", "release", "gain"}, TOP);
+  p.onlyKeys(o, {"tones", "noise", "music", "attack", "release", "decay", "gain"}, TOP);
   if (!o.contains("tones") && !o.contains("noise") && !o.contains("music"))
     p.fail("the recipe needs tones, noise, music or file");
-  if (o.contains("tones")) parseTones(p, o["tones"], r);
-  if (o.contains("noise")) parseNoise(p, o["noise"], r);
-  if (o.contains("music")) parseMusic(p, o["music"], r);
-  r.attackMs = p.number(o, "attack", 5, 0, MAX_LENGTH_MS, TOP);
-  r.releaseMs = p.number(o, "release", 20, 0, MAX_LENGTH_MS, TOP);
+  r.env = parseEnvelope(p, o, r.env, TOP);
   r.gain = p.number(o, "gain", 1, 0, 4, TOP);
+  if (o.contains("tones")) parseTones(p, o["tones"], r);
+  if (o.contains("noise")) parseNoises(p, o["noise"], r);
+  if (o.contains("music")) parseMusic(p, o["music"], r);
 }
 
 }  // namespace
