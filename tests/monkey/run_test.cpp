@@ -46,7 +46,7 @@ TEST(MonkeyRun, ASeedPlaysTheSameGameAgainAndSoDoesItsReplay) {
   Context ctx = context("same");
   std::string error;
   // Faults of the game are noted, not fatal, so the runs go their whole length.
-  ASSERT_TRUE(ctx.allow.add("contract-error,item-back-from-used,candy-lost,hint-step-reset,stuck", error));
+  ASSERT_TRUE(ctx.allow.add("contract-error,item-back-from-used,refused-change,candy-lost,hint-step-reset,stuck", error));
   uint64_t seed = 1;
   while (planFor(seed, ctx.walkthroughDir).guide.empty()) ASSERT_LT(++seed, 100u);
   const Outcome a = runSeed(ctx, seed, 1500, ctx.outDir + "/a.replay");

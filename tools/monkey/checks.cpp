@@ -22,7 +22,7 @@ constexpr int kAnswerEvery = 16;
 const std::set<std::string>& knownKinds() {
   static const std::set<std::string> k = {
       "contract-error", "exception", "complete-range", "complete-lower", "maxlevel-range",
-      "tips-negative", "record-not-object", "record-set-aside", "record-notice", "item-back-from-used", "candy-lost",
+      "tips-negative", "record-not-object", "record-set-aside", "record-notice", "item-back-from-used", "refused-change", "candy-lost",
       "hint-step-reset", "stuck", "crash", "hang", "nondeterministic"};
   return k;
 }
@@ -151,7 +151,7 @@ void Checks::visit(std::vector<Finding>& out) {
 Checks::VisitState Checks::stateOf(const RoomBody* body) const {
   VisitState v;
   if (!body) return v;
-  v.items = body->item_array;
+  v.items = {body->item_array.begin(), body->item_array.end()};
   for (int i = 1; i <= RoomBody::CANDY_MAX; ++i) v.candies.push_back(body->checkerGetCandy(i) ? 1 : 0);
   if (Game* game = Game::_instance; game && game->currentRoom == body->room_number) v.steps = game->getCurAnswerState();
   return v;
@@ -178,6 +178,7 @@ void Checks::errors(std::vector<Finding>& out) {
     const std::string& e = all[errorsSeen_];
     out.push_back({e.rfind("error: ", 0) == 0 ? "exception" : "contract-error", 0, e});
   }
+  for (auto& line : s_.takeRefusals()) out.push_back({"refused-change", 0, line});
 }
 
 void Checks::noteScreens() {

@@ -20,6 +20,7 @@ namespace monkey {
 struct Finding {
   std::string kind;  // contract-error, exception, complete-range, complete-lower, maxlevel-range,
                      // tips-negative, record-not-object, record-set-aside, record-notice, item-back-from-used,
+                     // refused-change,
                      // candy-lost, hint-step-reset, stuck; the runner adds crash, hang and
                      // nondeterministic
   int room = 0;      // the room being played, 0 outside the rooms

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "events.hpp"
+#include "notices.hpp"
 #include "plan.hpp"
 
 namespace rt {
@@ -38,12 +39,15 @@ class Session {
   /// Walkthrough lines played (the prefix and the guide's) and those that did not pass: after a detour
   /// a walkthrough may no longer fit the game, so these are only counted.
   int scriptLines() const { return scriptLine_; }
+  /// The game's refusals of a one-way state change since the last take (its notices on standard error).
+  std::vector<std::string> takeRefusals() { return refusals_.take(); }
   int scriptMisses() const { return scriptMisses_; }
 
  private:
   void playPrefix(const std::string& walkthroughDir);
   void runScript(const std::string& line);
 
+  NoticeWatch refusals_{"was refused"};
   const rt::ArtLibrary& lib_;
   StartPlan plan_;
   std::string work_, data_;
