@@ -1,7 +1,7 @@
 // The monkey's actions and their mix. Each action is aimed at the stage as the previous one left it.
 #include "generator.hpp"
 
-#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "aim.hpp"
@@ -50,18 +50,18 @@ std::string payload(Rng& rng) {
 
 }  // namespace
 
-Generator::Spot Generator::anywhere(const rt::Stage& st) {
+Pixel Generator::anywhere(const rt::Stage& st) {
   const int w = st.fullScreenWidth(), h = st.fullScreenHeight();
   const int mx = w * kOffScreenMargin / 100, my = h * kOffScreenMargin / 100;
   return {rng_.between(-mx, w + mx), rng_.between(-my, h + my)};
 }
 
-Generator::Spot Generator::aim(rt::Stage& st) {
+Pixel Generator::aim(rt::Stage& st) {
   if (!rng_.chance(kAimPercent)) return anywhere(st);
   auto targets = aimables(st);
   for (int tries = 0; tries < 3 && !targets.empty(); ++tries) {
     rt::DisplayObject* o = targets[rng_.below(static_cast<int>(targets.size()))];
-    if (auto px = pixelOn(st, o, rng_)) return {px->x, px->y};
+    if (auto px = pixelOn(st, o, rng_)) return *px;
   }
   return anywhere(st);
 }
@@ -85,7 +85,7 @@ void Generator::random(rt::Stage& st, std::vector<Event>& out) {
     case kDrag: drag(st, out); break;
     case kHold: hold(st, out); break;
     case kHover: {
-      const Spot s = aim(st);
+      const Pixel s = aim(st);
       out.push_back(Event::pointer(Kind::Move, s.x, s.y));
       break;
     }
@@ -102,7 +102,7 @@ void Generator::random(rt::Stage& st, std::vector<Event>& out) {
 // Press and release on one spot (now and then a little off it); one time in four the next action
 // lands in the same frame.
 void Generator::tap(rt::Stage& st, std::vector<Event>& out) {
-  const Spot s = aim(st);
+  const Pixel s = aim(st);
   out.push_back(Event::pointer(Kind::Down, s.x, s.y));
   const int slip = rng_.chance(10) ? rng_.between(-30, 30) : 0;
   out.push_back(Event::pointer(Kind::Up, s.x + slip, s.y + slip));
@@ -120,7 +120,7 @@ void Generator::burst(rt::Stage& st, std::vector<Event>& out) {
 }
 
 void Generator::drag(rt::Stage& st, std::vector<Event>& out) {
-  Spot at = aim(st);
+  Pixel at = aim(st);
   out.push_back(Event::pointer(Kind::Down, at.x, at.y));
   for (int i = rng_.between(2, 8); i > 0; --i) {
     if (rng_.chance(30)) at = aim(st);
@@ -133,7 +133,7 @@ void Generator::drag(rt::Stage& st, std::vector<Event>& out) {
 }
 
 void Generator::hold(rt::Stage& st, std::vector<Event>& out) {
-  const Spot s = aim(st);
+  const Pixel s = aim(st);
   out.push_back(Event::pointer(Kind::Down, s.x, s.y));
   out.push_back(Event::tick(rng_.between(6, 60)));
   out.push_back(Event::pointer(Kind::Up, s.x, s.y));
@@ -142,7 +142,7 @@ void Generator::hold(rt::Stage& st, std::vector<Event>& out) {
 // Losing focus, sometimes in the middle of a press, and getting it back.
 void Generator::focus(rt::Stage& st, std::vector<Event>& out) {
   const bool midPress = rng_.chance(30);
-  const Spot s = aim(st);
+  const Pixel s = aim(st);
   if (midPress) out.push_back(Event::pointer(Kind::Down, s.x, s.y));
   out.push_back(Event::of(Kind::Deactivate));
   if (rng_.chance(50)) out.push_back(Event::tick(rng_.between(1, 30)));

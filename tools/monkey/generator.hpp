@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "aim.hpp"
 #include "events.hpp"
 
 namespace rt {
@@ -23,12 +24,9 @@ class Generator {
   std::vector<Event> next(rt::Stage& stage);
 
  private:
-  struct Spot {
-    int x, y;
-  };
   /// 80% on an object that takes taps, the rest anywhere on the screen or off it.
-  Spot aim(rt::Stage& stage);
-  Spot anywhere(const rt::Stage& stage);
+  Pixel aim(rt::Stage& stage);
+  Pixel anywhere(const rt::Stage& stage);
   void tap(rt::Stage& st, std::vector<Event>& out);
   void drag(rt::Stage& st, std::vector<Event>& out);
   void burst(rt::Stage& st, std::vector<Event>& out);

@@ -8,9 +8,7 @@
 #include "app/game.hpp"
 #include "rt/app.hpp"
 #include "rt/driver.hpp"
-#include "rt/ext.hpp"
 #include "rt/record.hpp"
-#include "rt/registry.hpp"
 #include "rt/sound.hpp"
 #include "rt/stage.hpp"
 #include "services/StandIn.hpp"
@@ -36,11 +34,15 @@ Session::~Session() {
 void Session::start(bool first, const std::string& walkthroughDir) {
   std::filesystem::create_directories(data_);
   rt::setDataDir(data_);
-  const rt::Json services = plan_.services;
-  const std::string scenario = work_ + "/services.json";
-  std::ofstream(scenario) << services.dump();
   if (first && plan_.record.is_object()) rt::LocalRecord::seed(rt::Application::instance().id(), plan_.record);
+  const std::string scenario = work_ + "/services.json";
+  std::ofstream(scenario) << plan_.services.dump();
   installGameServices(scenario, !plan_.overlays);
+  startGame();
+  if (first && !plan_.walkthrough.empty()) playPrefix(walkthroughDir);
+}
+
+void Session::startGame() {
   rt::SoundSystem::install(std::make_unique<rt::HeadlessSound>(&lib_));
   stage_ = std::make_unique<rt::Stage>(lib_);
   // The root's first frame reads the screen size, so it must be set before the root exists.
@@ -49,7 +51,6 @@ void Session::start(bool first, const std::string& walkthroughDir) {
   stage_->runScripts();
   driver_ = std::make_unique<rt::Driver>(*stage_, sink_, sink_);
   installGameQueries(*driver_);
-  if (first && !plan_.walkthrough.empty()) playPrefix(walkthroughDir);
 }
 
 void Session::playPrefix(const std::string& walkthroughDir) {
@@ -60,6 +61,7 @@ void Session::playPrefix(const std::string& walkthroughDir) {
 }
 
 void Session::runScript(const std::string& line) {
+  sink_.str("");
   const std::string result = driver_->runLine(line, ++scriptLine_);
   if (!result.empty() && result.rfind("ok", 0) != 0) ++scriptMisses_;
 }

@@ -44,6 +44,7 @@ class Session {
   int scriptMisses() const { return scriptMisses_; }
 
  private:
+  void startGame();
   void playPrefix(const std::string& walkthroughDir);
   void runScript(const std::string& line);
 
