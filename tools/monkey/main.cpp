@@ -38,7 +38,7 @@ const char* kUsage =
     "  --events N         events per seed (default 10000)\n"
     "  --jobs J           seeds played at once (default 1)\n"
     "  --out DIR          replay files, logs and data folders (default monkey-out)\n"
-    "  --allow KINDS      findings noted without failing, comma-separated KIND or KIND@ROOM\n"
+    "  --allow KINDS      findings noted without failing: KIND[@ROOM][:TEXT], comma-separated\n"
     "  --twice            play every seed again with objects at other addresses; fail when the runs differ\n"
     "  --shrink-tests N   replays spent shortening a failing run (default 1000)\n"
     "  --hang-seconds S   one event taking longer is a hang (default 60)\n";
@@ -51,27 +51,27 @@ bool parseSeeds(const std::string& v, Options& o) {
   return end && *end == '\0' && o.lastSeed >= o.firstSeed;
 }
 
+// One option with its value; false with `error` when either is bad.
+bool setOption(const std::string& a, const std::string& v, Options& o, std::string& error) {
+  if (a == "--seeds" || a == "--seed") return parseSeeds(v, o) || ((error = "bad seeds " + v + " (N or A-B)"), false);
+  if (a == "--events") return (o.events = std::atoll(v.c_str())) >= 1 || ((error = "bad event count " + v), false);
+  if (a == "--jobs") return (o.jobs = std::max(1, std::atoi(v.c_str()))), true;
+  if (a == "--out") return (o.out = v), true;
+  if (a == "--allow") return (o.allow += "," + v), true;
+  if (a == "--replay") return (o.replay = v), true;
+  if (a == "--assets") return (o.assets = v), true;
+  if (a == "--shrink-tests") return (o.shrink.tests = std::max(0, std::atoi(v.c_str()))), true;
+  if (a == "--hang-seconds") return (o.hangSeconds = std::max(1, std::atoi(v.c_str()))), true;
+  return (error = "unknown option " + a), false;
+}
+
 bool parse(int argc, char** argv, Options& o, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") return (error = ""), false;
-    if (a == "--twice") {
-      o.twice = true;
-      continue;
-    }
-    if (i + 1 >= argc) return (error = "unknown option or missing value: " + a), false;
-    const std::string v = argv[++i];
-    if (a == "--seeds" || a == "--seed") {
-      if (!parseSeeds(v, o)) return (error = "bad seeds " + v + " (N or A-B)"), false;
-    } else if (a == "--events") o.events = std::atoll(v.c_str());
-    else if (a == "--jobs") o.jobs = std::max(1, std::atoi(v.c_str()));
-    else if (a == "--out") o.out = v;
-    else if (a == "--allow") o.allow += "," + v;
-    else if (a == "--replay") o.replay = v;
-    else if (a == "--assets") o.assets = v;
-    else if (a == "--shrink-tests") o.shrink.tests = std::atoi(v.c_str());
-    else if (a == "--hang-seconds") o.hangSeconds = std::max(1, std::atoi(v.c_str()));
-    else return (error = "unknown option " + a), false;
+    if (a == "--twice") o.twice = true;
+    else if (i + 1 >= argc) return (error = "unknown option or missing value: " + a), false;
+    else if (!setOption(a, argv[++i], o, error)) return false;
   }
   return true;
 }
