@@ -41,6 +41,7 @@ const char* kUsage =
     "  --allow KINDS      findings noted without failing: KIND[@ROOM][:TEXT], comma-separated\n"
     "  --twice            play every seed again with objects at other addresses; fail when the runs differ\n"
     "  --shrink-tests N   replays spent shortening a failing run (default 1000)\n"
+    "  --shrink-seconds S time spent shortening a failing run (default 180)\n"
     "  --hang-seconds S   one event taking longer is a hang (default 60)\n";
 
 bool parseSeeds(const std::string& v, Options& o) {
@@ -61,6 +62,7 @@ bool setOption(const std::string& a, const std::string& v, Options& o, std::stri
   if (a == "--replay") return (o.replay = v), true;
   if (a == "--assets") return (o.assets = v), true;
   if (a == "--shrink-tests") return (o.shrink.tests = std::max(0, std::atoi(v.c_str()))), true;
+  if (a == "--shrink-seconds") return (o.shrink.seconds = std::max(0, std::atoi(v.c_str()))), true;
   if (a == "--hang-seconds") return (o.hangSeconds = std::max(1, std::atoi(v.c_str()))), true;
   return (error = "unknown option " + a), false;
 }
