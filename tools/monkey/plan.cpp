@@ -73,6 +73,9 @@ Json scenario(Rng& r) {
 
 }  // namespace
 
+// The ways a run starts, taken in turn by consecutive seeds.
+enum Start { kPrefix, kWholeWalkthrough, kGuided, kRecord, kPrefixAgain, kStarts };
+
 StartPlan planFor(uint64_t seed, const std::string& walkthroughDir) {
   Rng r(seed * 0x2545F4914F6CDD1Dull + 1);
   StartPlan p;
@@ -81,20 +84,22 @@ StartPlan planFor(uint64_t seed, const std::string& walkthroughDir) {
   p.screenW = s.w, p.screenH = s.h;
   p.services = scenario(r);
   p.overlays = r.chance(60);
-  // Consecutive seeds start in consecutive rooms, so any 18 of them cover every room.
+  // Seed N starts in room N (mod 18) in the way N (mod 5): any 18 seeds in a row cover every room and
+  // every way, and any 90 every room in every way.
   const int room = static_cast<int>((seed + 17) % 18) + 1;
-  const int start = r.below(10);
+  const auto start = static_cast<Start>((seed + kStarts - 1) % kStarts);
   auto scripts = walkthroughs(walkthroughDir, room);
-  if (start < 7 && !scripts.empty()) {
-    const std::string script = scripts[r.below(static_cast<int>(scripts.size()))];
-    const std::string base = walkthroughDir + "/" + script;
-    p.record = readJson(base.substr(0, base.size() - 6) + ".seed.json");
-    // A whole walkthrough now and then, so the play goes on from the room-clear screen.
-    if (start < 5) p.walkthrough = script, p.walkthroughLines = start == 4 ? lineCount(base) : r.between(0, lineCount(base));
-    else p.guide = script;
-  } else if (start < 9) {
-    p.record = seededRecord(r, room);
+  if (start == kRecord || scripts.empty()) {
+    if (room > 1 || r.chance(50)) p.record = seededRecord(r, room);  // room 1 also from a fresh record
+    return p;
   }
+  const std::string script = scripts[r.below(static_cast<int>(scripts.size()))];
+  const std::string base = walkthroughDir + "/" + script;
+  p.record = readJson(base.substr(0, base.size() - 6) + ".seed.json");
+  if (start == kGuided) return (p.guide = script), p;
+  p.walkthrough = script;
+  // The whole walkthrough leaves the play at the room-clear screen.
+  p.walkthroughLines = start == kWholeWalkthrough ? lineCount(base) : r.between(0, lineCount(base));
   return p;
 }
 
