@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only when something is missing.
+# Installs the Debian packages the build and the tests need (and any named as arguments), only when
+# something is missing.
 # Without root or a working sudo it names what is missing and the command to run as root, and exits 1.
 set -euo pipefail
 # One package a line, so additions merge line by line.
@@ -19,10 +20,15 @@ PACKAGES=(
   libfontconfig-dev
   fontconfig
   fonts-wqy-microhei
+  fonts-noto-cjk
+  libunibreak-dev
+  libfreetype-dev
   timgm6mb-soundfont
   xvfb
   xauth
 )
+# Extra packages named as arguments (the fuzz targets' compiler) are installed the same way.
+PACKAGES+=("$@")
 
 missing_packages() {
   local -A have=()

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kBadStart = 2;
 constexpr const char* kRootSymbol = "AppRoot";
+constexpr const char* kWindowTitle = "十八间密室";
+constexpr const char* kIconBitmap = "AppIcon.png";
 
 std::string defaultAssets() {
   const char* env = std::getenv("ER_ASSETS");
@@ -54,18 +56,20 @@ std::shared_ptr<rt::DisplayObject> makeRoot(rt::Stage& stage) {
   return std::make_shared<rt::Clip>();
 }
 
+// The driver comes first, so the records its queries read are kept from the root's first frame on.
 int drive(rt::Stage& stage, const AppOptions& o) {
   stage.setScreenSize(o.screenW ? o.screenW : 1080, o.screenH ? o.screenH : 1920);
-  stage.setRoot(makeRoot(stage));
-  stage.runScripts();
   DriverOutput out;
   rt::Driver driver(stage, out.stream(), std::cerr);
   installGameQueries(driver);
+  stage.setRoot(makeRoot(stage));
+  stage.runScripts();
   return driver.runFile(o.drive);
 }
 
 rt::WindowOptions windowOptions(const AppOptions& o) {
   rt::WindowOptions w;
+  w.title = kWindowTitle;
   if (o.screenW) w.width = o.screenW, w.height = o.screenH;
   return w;
 }
@@ -84,10 +88,11 @@ int runGame(const AppOptions& o) {
     std::cerr << "no services component is built in; --services " << o.services << " is ignored\n";
   if (!o.headless() && !lib.symbol(kRootSymbol)) return rt::runFixtureScene(o.assets, windowOptions(o));
   installSound(lib, o.headless());
+  rt::WindowOptions w = windowOptions(o);
+  if (!o.headless()) w.icon = rt::renderIcon(lib, kIconBitmap);  // drawn on a stage of its own, before the game's
   rt::Stage stage(lib);
   if (o.headless()) return drive(stage, o);
   // The root's first frame reads the screen size, so it must be the window's before the root exists.
-  rt::WindowOptions w = windowOptions(o);
   stage.setScreenSize(w.width, w.height);
   stage.setRoot(stage.factory().make(kRootSymbol));
   stage.runScripts();

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "rt/json.hpp"
+
 namespace {
 
 bool parseScreen(const std::string& v, AppOptions& o) {
@@ -31,10 +33,12 @@ const std::map<std::string, Setter>& setters() {
          return parseScreen(v, o) ? std::string() : "--screen wants WIDTHxHEIGHT, like 1080x1920, not " + v;
        }},
       {"--record-seed", [](AppOptions& o, const std::string& v) {
-         o.recordSeed = nlohmann::json::parse(v, nullptr, false);
+         std::string why;
+         o.recordSeed = rt::parseJsonText(v, why);
          if (o.recordSeed.is_object()) return std::string();
          o.recordSeed = nullptr;
-         return "--record-seed wants a JSON object, like {\"tipsNum\": 5}, not " + v;
+         if (why.empty()) why = "not an object";
+         return "--record-seed wants a JSON object, like {\"tipsNum\": 5}: " + why;
        }}};
   return s;
 }

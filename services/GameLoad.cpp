@@ -1,8 +1,5 @@
 // Reading the walkthrough file: {"rooms": {"1": [texts...], ..., "18": [...]}}.
-#include <fstream>
-#include <sstream>
-
-#include "rt/art.hpp"
+#include "rt/json.hpp"
 #include "services/Game.hpp"
 
 namespace {
@@ -22,12 +19,13 @@ std::vector<std::string> readRoom(const rt::Json& rooms, int r, std::vector<std:
 }  // namespace
 
 std::vector<std::string> Game::loadAnswers(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return {path + ": cannot be read"};
-  std::stringstream ss;
-  ss << in.rdbuf();
-  rt::Json j = rt::Json::parse(ss.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("rooms") || !j["rooms"].is_object())
+  rt::Json j;
+  std::string why;
+  rt::JsonFile got = rt::readJsonFile(path, j, why);
+  if (got == rt::JsonFile::Missing) return {path + ": cannot be read (no such file)"};
+  if (got == rt::JsonFile::Unreadable) return {path + ": cannot be read (" + why + ")"};
+  if (got == rt::JsonFile::Damaged) return {path + ": not a walkthrough file (" + why + ")"};
+  if (!j.is_object() || !j.contains("rooms") || !j["rooms"].is_object())
     return {path + ": not a walkthrough file (expected {\"rooms\": {\"1\": [...], ...}})"};
   std::vector<std::string> problems;
   std::vector<std::vector<std::string>> table;

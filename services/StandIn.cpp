@@ -3,14 +3,15 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "rt/app.hpp"
+#include "rt/json.hpp"
 #include "rt/record.hpp"
 #include "rt/stage.hpp"
 
 namespace {
 ServicesStandIn* g_current = nullptr;
+bool g_keepRecords = false;
 
 // "answer" gives the standard payload, "never" no answer, {"payload": TEXT} that exact text.
 std::optional<std::string> readAnswer(const rt::Json& v, const std::string& standard, const char* key,
@@ -67,16 +68,17 @@ ServicesScenario ServicesScenario::fromJson(const rt::Json& j, std::vector<std::
 }
 
 ServicesScenario ServicesScenario::load(const std::string& path, std::vector<std::string>& problems) {
-  std::ifstream in(path);
-  if (!in) {
-    problems.push_back(path + ": cannot be read");
+  rt::Json j;
+  std::string why;
+  rt::JsonFile got = rt::readJsonFile(path, j, why);
+  if (got != rt::JsonFile::Ok) {
+    if (got == rt::JsonFile::Missing) why = "no such file";
+    const char* what = got == rt::JsonFile::Damaged ? ": not a services scenario (" : ": cannot be read (";
+    problems.push_back(path + what + why + ")");
     return fromJson(rt::Json::object(), problems);
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  rt::Json j = rt::Json::parse(ss.str(), nullptr, false);
   std::vector<std::string> found;
-  ServicesScenario s = fromJson(j.is_discarded() ? rt::Json() : j, found);
+  ServicesScenario s = fromJson(j, found);
   for (auto& p : found) problems.push_back(path + ": " + p);
   return s;
 }
@@ -94,14 +96,23 @@ ServicesStandIn* ServicesStandIn::current() { return g_current; }
 
 std::string ServicesStandIn::logPath() { return rt::dataDir() + "/services.log"; }
 
+void ServicesStandIn::keepRecords(bool on) { g_keepRecords = on; }
+bool ServicesStandIn::keeping() { return g_keepRecords; }
+
 rt::Json ServicesStandIn::takeCalls() {
-  rt::Json out = std::move(calls_);
-  calls_ = rt::Json::array();
+  rt::Json out = rt::Json::array();
+  for (rt::Json& c : calls_.take()) out.push_back(std::move(c));
   return out;
 }
 
+std::vector<std::string> ServicesStandIn::toasts() const { return {toasts_.items().begin(), toasts_.items().end()}; }
+
+std::vector<std::string> ServicesStandIn::logLines() const {
+  return {logLines_.items().begin(), logLines_.items().end()};
+}
+
 void ServicesStandIn::writeLog(const std::string& line) {
-  logLines_.push_back(line);
+  if (keeping()) logLines_.add(line);
   std::cerr << "services: " << line << "\n";
   if (!rt::ensureDataDir()) return;
   std::ofstream out(logPath(), std::ios::app);
@@ -126,10 +137,12 @@ void ServicesStandIn::answer(const std::string& code, const std::string& payload
 }
 
 rt::Json ServicesStandIn::call(const std::string& name, const std::vector<rt::Json>& args) {
-  rt::Json entry{{"name", name}};
-  if (args.size() == 1) entry["arg"] = args[0];
-  else if (args.size() > 1) entry["arg"] = args;
-  calls_.push_back(entry);
+  if (keeping()) {
+    rt::Json entry{{"name", name}};
+    if (args.size() == 1) entry["arg"] = args[0];
+    else if (args.size() > 1) entry["arg"] = args;
+    calls_.add(std::move(entry));
+  }
   std::string text = !args.empty() && args[0].is_string() ? args[0].get<std::string>() : "";
   if (name == "kyt_log") writeLog(text);
   else if (name == "kyt_init" && scenario_.init) answer("OnInitSuc", *scenario_.init, scenario_.delay);

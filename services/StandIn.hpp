@@ -1,4 +1,4 @@
-// Our stand-in for the phone's channel-services component: records every native call, writes the log,
+// Our stand-in for the phone's channel-services component: records native calls when asked, writes the log,
 // answers start-up and login, and plays flags, video outcomes and the exit dialog from a scenario.
 #pragma once
 #include <memory>
@@ -9,6 +9,7 @@
 #include "rt/art.hpp"
 #include "rt/event.hpp"
 #include "rt/ext.hpp"
+#include "rt/kept.hpp"
 
 namespace rt {
 class DisplayObject;
@@ -40,10 +41,14 @@ class ServicesStandIn : public rt::ExtensionContext, public rt::Owner {
 
   rt::Json call(const std::string& name, const std::vector<rt::Json>& args) override;
 
-  /// Calls since the previous take, each {"name": ..., "arg": ...} ("arg" absent when none).
+  /// Makes every stand-in keep its calls, log lines and toasts for a reader that asks (the driver's
+  /// `calls` query); off by default, so a long session in the window keeps nothing.
+  static void keepRecords(bool on);
+  /// Calls since the previous take while records were kept, each {"name": ..., "arg": ...} ("arg" absent
+  /// when none); the newest rt::KeptRecord::kMost.
   rt::Json takeCalls();
-  const std::vector<std::string>& toasts() const { return toasts_; }
-  const std::vector<std::string>& logLines() const { return logLines_; }
+  std::vector<std::string> toasts() const;
+  std::vector<std::string> logLines() const;
   /// The log file in the data folder.
   static std::string logPath();
 
@@ -52,6 +57,7 @@ class ServicesStandIn : public rt::ExtensionContext, public rt::Owner {
   void onOverlayFrame(rt::Event& e);
 
  private:
+  static bool keeping();
   void writeLog(const std::string& line);
   void answer(const std::string& code, const std::string& payload, int delay);
   rt::Json flag(const std::string& name) const;
@@ -63,8 +69,8 @@ class ServicesStandIn : public rt::ExtensionContext, public rt::Owner {
 
   ServicesScenario scenario_;
   bool headless_;
-  rt::Json calls_ = rt::Json::array();
-  std::vector<std::string> toasts_, logLines_;
+  rt::KeptRecord<rt::Json> calls_;
+  rt::KeptRecord<std::string> toasts_, logLines_;
   struct Timed {
     std::weak_ptr<rt::DisplayObject> obj;
     int framesLeft;

@@ -22,7 +22,7 @@ rt::DisplayObject* ServicesStandIn::addOverlay(const std::string& symbol) {
 }
 
 void ServicesStandIn::showToast(const std::string& text) {
-  toasts_.push_back(text);
+  if (keeping()) toasts_.add(text);
   if (headless_) return;
   std::vector<std::shared_ptr<rt::DisplayObject>> old;  // a new toast replaces the one showing
   for (auto& t : timed_)

@@ -2,10 +2,17 @@
 #include "services/payload.hpp"
 
 #include <cmath>
+#include <iostream>
 #include <vector>
 
+#include "rt/json.hpp"
+
 std::optional<rt::Json> parsePayloadObject(const std::string& text) {
-  rt::Json j = rt::Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  std::string why;
+  rt::Json j = rt::parseJsonText(text, why);
+  // Only the nesting limit is said: a payload that is merely malformed is dropped as before.
+  if (why.rfind(rt::kJsonTooDeep, 0) == 0)
+    std::cerr << "eighteen-rooms: a services payload is refused: " << why << "\n";
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   return j;
 }

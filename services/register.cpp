@@ -57,6 +57,7 @@ std::optional<rt::Json> hintsQuery(const std::string& rest) {
 }  // namespace
 
 void installServicesQueries(rt::Driver& driver) {
+  ServicesStandIn::keepRecords(true);  // the `calls` query reads them
   driver.addQuery("hints", hintsQuery);
   driver.addQuery("calls", [](const std::string& rest) -> std::optional<rt::Json> {
     if (!rest.empty()) return std::nullopt;

@@ -25,6 +25,14 @@ bool ClearScreen::ownersSet() {
 
 void ClearScreen::soundPlaySet(const std::string& name) { root_mc->soundPlaySet(name); }
 
+void ClearScreen::candyRowSet(rt::Clip& row) {
+  for (int n = 1; n <= 5; ++n) {
+    auto* candy = row.require<rt::Clip>("candy" + std::to_string(n) + "_mc");
+    std::string name = root_mc->checkerCandyName(n);
+    if (!name.empty()) candy->gotoAndStop(name);
+  }
+}
+
 void ClearScreen::dataSaveErrorCheck() {
   if (parent_mc->checkerRoomDataSave(root_mc->room_number)) {
     errorWindowDeleteSet();
@@ -73,6 +81,7 @@ void RoomClearScreen::startEntrySet() {
   if (last) tapUntilRemoved(ending_mc->require("back_btn"), this, &RoomClearScreen::backBtnClick);
   else tapUntilRemoved(ending_mc->require("play_btn"), this, &RoomClearScreen::playBtnClick);
   ending_mc->require<rt::Clip>("room_mc")->require<rt::Clip>("image_mc")->gotoAndStop(room);
+  if (!last) candyRowSet(*ending_mc);
   parent_mc->roomClearCheck(room);
   dataSaveErrorCheck();
 }
@@ -110,6 +119,7 @@ FinalClearScreen::FinalClearScreen() {
 void FinalClearScreen::startEntrySet() {
   parent_mc->playBarsHideSet();
   tapUntilRemoved(require("back_btn"), this, &FinalClearScreen::backBtnClick);
+  candyRowSet(*this);
   parent_mc->roomClearCheck(root_mc->room_number);
   dataSaveErrorCheck();
 }

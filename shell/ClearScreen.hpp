@@ -23,6 +23,8 @@ class ClearScreen : public rt::Clip {
   /// Finds both owners; false (reported as an art-contract error) when the art placed the screen wrong.
   bool ownersSet();
   void soundPlaySet(const std::string& name);
+  /// Shows the cleared room's five candies in `row`'s candy1_mc .. candy5_mc.
+  void candyRowSet(rt::Clip& row);
 };
 
 class RoomClearScreen : public ClearScreen {

@@ -33,6 +33,12 @@ rt::ArtContract listContract() {
   for (const char* n : {"prev_mc", "next_mc", "back_btn"}) c.instances.push_back(n);
   return c;
 }
+rt::ArtContract finalContract() {
+  rt::ArtContract c;
+  c.instances = {"back_btn", "error_mc"};
+  for (int n = 1; n <= 5; ++n) c.instances.push_back("candy" + std::to_string(n) + "_mc");
+  return c;
+}
 }  // namespace
 
 void registerShellClasses(rt::ClassRegistry& reg) {
@@ -49,5 +55,5 @@ void registerShellClasses(rt::ClassRegistry& reg) {
   add<HowToPlay>(reg, "HowToPlay", {{"wait", "p1", "p2", "p3"}, {"next_btn", "prev_btn", "close_btn"}, {}, 0});
   add<OptionMenu>(reg, "OptionMenu", {{"close", "open"}, {"open_btn", "close_btn", "option_mc"}, {}, 0});
   add<RoomClearScreen>(reg, "RoomClearScreen", {{}, {"ending_mc"}, {}, 0});
-  add<FinalClearScreen>(reg, "FinalClearScreen", {{}, {"back_btn", "error_mc"}, {}, 0});
+  add<FinalClearScreen>(reg, "FinalClearScreen", finalContract());
 }

@@ -1,11 +1,13 @@
 // artcheck: loads art files (or a whole assets folder), resolves them and, with --contracts, checks them
-// against the clip classes' declarations. Prints the problems, one a line; exit 0 when clean, else 2.
+// against the clip classes' declarations; with --layout, checks how texts and what the player taps lie.
+// Prints the problems, one a line; exit 0 when clean, else 2.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "layout_checks.hpp"
 #include "rt/art.hpp"
 #include "rt/registry.hpp"
 
@@ -16,14 +18,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kRootSymbol = "AppRoot";  // the game's document root: every screen hangs below it
+
 struct Options {
   bool contracts = false;
+  bool layout = false;
   std::vector<std::string> paths;
 };
 
 int usage() {
   std::fprintf(stderr,
-               "usage: artcheck [--contracts] FILE|FOLDER...\n"
+               "usage: artcheck [--contracts] [--layout] FILE|FOLDER...\n"
+               "  --contracts  check the art against the clip classes' declarations\n"
+               "  --layout     check that texts fit their boxes and that texts, buttons and clue pictures\n"
+               "               lie on the stage, clear of the hint bar and the item menu\n"
                "  FILE     an art file, or a sounds.json (files they name are checked when in an assets folder)\n"
                "  FOLDER   an assets folder (its art/*.json and sounds.json)\n");
   return 2;
@@ -81,6 +89,10 @@ int check(const Options& opt) {
   }
   rt::resolveArt(lib, errors);
   if (opt.contracts) checkContracts(lib, errors);
+  if (opt.layout && errors.ok()) {
+    artcheck::checkTextFit(lib, errors);
+    if (lib.symbol(kRootSymbol)) artcheck::checkPlacement(lib, kRootSymbol, errors);
+  }
   for (const auto& line : errors.lines) std::printf("%s\n", line.c_str());
   if (!errors.ok()) return 2;
   std::printf("ok: %zu symbols, %zu bitmaps, %zu sounds\n", lib.symbols().size(), lib.bitmaps().size(),
@@ -95,6 +107,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--contracts") opt.contracts = true;
+    else if (a == "--layout") opt.layout = true;
     else if (a == "-h" || a == "--help") return usage(), 0;
     else if (a.rfind("--", 0) == 0) return usage();
     else opt.paths.push_back(a);

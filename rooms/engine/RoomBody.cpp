@@ -127,6 +127,11 @@ bool RoomBody::checkerGetCandy(int n) const {
   return n >= 1 && n <= CANDY_MAX && candy_array.size() > static_cast<size_t>(n) && candy_array[n].get_code == 1;
 }
 
+std::string RoomBody::checkerCandyName(int n) const {
+  bool known = n >= 1 && n <= CANDY_MAX && candy_array.size() > static_cast<size_t>(n);
+  return known ? candy_array[n].candy_name : "";
+}
+
 void RoomBody::candyGetSet(int n) {
   if (n < 1 || n > CANDY_MAX || candy_array.size() <= static_cast<size_t>(n)) return;
   candyEffectAddSet();

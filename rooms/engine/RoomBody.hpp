@@ -71,6 +71,7 @@ class RoomBody : public RoomBodyBase {
   bool checkerUsingItem(const std::string& name) const;
   bool checkerUsedItem(const std::string& name) const;
   bool checkerGetCandy(int n) const;
+  std::string checkerCandyName(int n) const override;
   void soundPlaySet(const std::string& name) override;
   void bgmPlaySet();
   void bgmStopSet() override;

@@ -8,6 +8,8 @@
 //   "zoom"         back tap              zoom out over the out table, ending on "main"
 //   zooming out    press on a place      reverse toward that place, ending on "zoom" with back armed
 //   zooming out    back tap              nothing: the place is already leaving
+// While a zoom runs, the place shown takes no other tap (its pictures swallow them whole), so it stays on
+// its main picture, where the back button a reversal arms stands.
 #include "rooms/engine/RoomStage.hpp"
 
 #include "rooms/engine/RoomBody.hpp"
@@ -82,6 +84,7 @@ void RoomStage::stagePlaceMoveCheck(rt::DisplayObject* hotspot) {
   rt::Clip* zoom = require<rt::Clip>("zoom_mc");
   zoom->gotoAndStop(hotspot->name());
   zoom->setAlpha(0);
+  placeTapsHoldSet();
   placeZoomBackBtnSet();
   if (root_mc) root_mc->soundPlaySet("se_zoom_in");
   if (auto it = place_mark_obj.find(hotspot->name()); it != place_mark_obj.end() && root_mc)
@@ -109,6 +112,34 @@ void RoomStage::placeZoomOutBtnClick(rt::Event&) {
   }
   main->addListener(rt::ev::ENTER_FRAME, this, &RoomStage::placeZoomOutMoveCheck);
   gotoAndStop("move");
+  placeTapsHoldSet();
+}
+
+// The pictures take taps as a whole, so nothing inside them reacts; every other part but the back button
+// takes none. Each part's own settings are kept to give back when the zoom settles.
+void RoomStage::placeTapsHoldSet() {
+  rt::Clip* zoom = zoom_mc();
+  auto* place = zoom ? zoom->childAs<rt::Container>("place_mc") : nullptr;
+  if (!place) return;
+  for (const rt::ObjectPtr& kid : place->children()) {
+    bool held = false;
+    for (const HeldPart& h : held_parts_) held = held || h.part.lock() == kid;
+    if (held || kid->name() == "back_btn") continue;
+    rt::Container* c = kid->asContainer();
+    held_parts_.push_back({kid, kid->mouseEnabled(), c && c->mouseChildren()});
+    if (kid->name() != "main_mc" && kid->name() != "zoom_mc") kid->setMouseEnabled(false);
+    if (c) c->setMouseChildren(false);
+  }
+}
+
+void RoomStage::placeTapsReleaseSet() {
+  for (const HeldPart& h : held_parts_) {
+    rt::ObjectPtr part = h.part.lock();
+    if (!part) continue;
+    part->setMouseEnabled(h.mouseEnabled);
+    if (rt::Container* c = part->asContainer()) c->setMouseChildren(h.mouseChildren);
+  }
+  held_parts_.clear();
 }
 
 // A fresh zoom: the table's scales, alphas 0, 0.1 ... 0.9 going in and 1, 0.9 ... 0.1 going out.
@@ -169,11 +200,13 @@ void RoomStage::zoomInFinishSet() {
   }
   if (rt::Clip* main = main_mc()) main->removeListener(rt::ev::ENTER_FRAME, this, &RoomStage::placeZoomInMoveCheck);
   gotoAndStop("zoom");
+  placeTapsReleaseSet();
 }
 
 // Nothing is reset: the place holder and its view leave the display with the frame change.
 void RoomStage::zoomOutFinishSet() {
   place_zoom_cnt = 0;
+  held_parts_.clear();
   if (rt::Clip* main = main_mc()) main->removeListener(rt::ev::ENTER_FRAME, this, &RoomStage::placeZoomOutMoveCheck);
   gotoAndStop("main");
 }

@@ -66,6 +66,14 @@ class RoomStage : public rt::Clip {
   bool isPlace(const std::string& name) const;
   rt::Clip* main_mc() const;
   rt::Clip* zoom_mc() const;
+  void placeTapsHoldSet();
+  void placeTapsReleaseSet();
   std::vector<std::string> places_;
   int machine_candy_;
+  // The place's parts whose tap settings a running zoom changed, with the settings to give back.
+  struct HeldPart {
+    std::weak_ptr<rt::DisplayObject> part;
+    bool mouseEnabled, mouseChildren;
+  };
+  std::vector<HeldPart> held_parts_;
 };

@@ -3,6 +3,7 @@
 #include "mixer_music.hpp"
 
 #include <SDL_mixer.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -50,6 +52,23 @@ std::string midiFault(const std::string& path) {
   return at <= b.size() ? "" : "the MIDI file is cut short";
 }
 
+// SDL frees a thread's own state (its error text) only for threads it started, so loads run on one of
+// those rather than on std::async's. Without a thread, the load runs here.
+template <class F>
+std::future<std::invoke_result_t<F>> onSdlThread(F work) {
+  using Task = std::packaged_task<std::invoke_result_t<F>()>;
+  auto* task = new Task(std::move(work));
+  auto done = task->get_future();
+  auto run = [](void* t) {
+    std::unique_ptr<Task> own(static_cast<Task*>(t));
+    (*own)();
+    return 0;
+  };
+  if (SDL_Thread* th = SDL_CreateThread(run, "music", task)) SDL_DetachThread(th);
+  else run(task);
+  return done;
+}
+
 }  // namespace
 
 std::string MixerMusic::soundFonts() {
@@ -81,8 +100,9 @@ void MixerMusic::load(const std::string& asset, const std::string& path, const J
   fontsNamed_ = true;
   Piece& p = pieces_[asset];
   p.path = path;
-  p.loading = std::async(std::launch::async, &MixerMusic::read, path, soundFonts(),
-                         recipe.value("fallback", Json()), rate);
+  p.loading = onSdlThread([=, fallback = recipe.value("fallback", Json())] {
+    return read(path, soundFonts(), fallback, rate);
+  });
 }
 
 bool MixerMusic::finished(Piece& p, bool wait) {

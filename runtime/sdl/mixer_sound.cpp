@@ -138,7 +138,7 @@ int MixerSound::startOn(Mix_Chunk* chunk, int loops) {
   auto oldest = std::min_element(slots_.begin(), slots_.end(),
                                  [](const Slot& a, const Slot& b) { return a.order < b.order; });
   Mix_HaltChannel(static_cast<int>(oldest - slots_.begin()));
-  log_.push_back({SoundRecord::Stop, oldest->asset, volume_, 0, 0});
+  note({SoundRecord::Stop, oldest->asset, volume_, 0, 0});
   return Mix_PlayChannel(static_cast<int>(oldest - slots_.begin()), chunk, loops);
 }
 
@@ -151,8 +151,8 @@ Channel MixerSound::playMusic(const std::string& asset, double startMs, int loop
   std::string was = music_.playingAsset();
   unsigned generation = music_.play(asset, startMs, loops, volume_);
   if (!generation) return {};
-  if (!was.empty()) log_.push_back({SoundRecord::Stop, was, volume_, 0, 0});
-  log_.push_back({SoundRecord::Play, asset, volume_, startMs, loops});
+  if (!was.empty()) note({SoundRecord::Stop, was, volume_, 0, 0});
+  note({SoundRecord::Play, asset, volume_, startMs, loops});
   return {MUSIC_SLOT, generation};
 }
 
@@ -181,24 +181,24 @@ Channel MixerSound::play(const std::string& asset, double startMs, int loops) {
   s.asset = asset;
   s.order = nextOrder_++;
   Mix_Volume(ch, mixVolume(volume_));
-  log_.push_back({SoundRecord::Play, asset, volume_, startMs, loops});
+  note({SoundRecord::Play, asset, volume_, startMs, loops});
   return {ch, s.generation};
 }
 
 void MixerSound::stop(Channel c) {
   if (!playing(c)) return;
   if (c.slot == MUSIC_SLOT) {
-    log_.push_back({SoundRecord::Stop, music_.playingAsset(), volume_, 0, 0});
+    note({SoundRecord::Stop, music_.playingAsset(), volume_, 0, 0});
     return music_.stop(c.generation);
   }
   Mix_HaltChannel(c.slot);
-  log_.push_back({SoundRecord::Stop, slots_[c.slot].asset, volume_, 0, 0});
+  note({SoundRecord::Stop, slots_[c.slot].asset, volume_, 0, 0});
 }
 
 void MixerSound::stopAll() {
   Mix_HaltChannel(-1);
   music_.stopAll();
-  log_.push_back({SoundRecord::StopAll, "", volume_, 0, 0});
+  note({SoundRecord::StopAll, "", volume_, 0, 0});
 }
 
 bool MixerSound::playing(Channel c) const {
@@ -211,7 +211,7 @@ void MixerSound::setVolume(double v) {
   volume_ = v >= 0 ? std::min(v, 1.0) : 0;  // NaN counts as silence
   Mix_Volume(-1, mixVolume(volume_));
   music_.setVolume(volume_);
-  log_.push_back({SoundRecord::Volume, "", volume_, 0, 0});
+  note({SoundRecord::Volume, "", volume_, 0, 0});
 }
 
 void MixerSound::tick() {

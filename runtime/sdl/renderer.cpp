@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "painter.hpp"
+#include "png_file.hpp"
 
 namespace rt {
 
@@ -74,8 +75,9 @@ SDL_Surface* renderToSurface(Stage& stage, int w, int h) {
 bool savePng(Stage& stage, const std::string& path, int w, int h) {
   SDL_Surface* s = renderToSurface(stage, w, h);
   if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) std::fprintf(stderr, "eighteen-rooms: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+  std::string why;
+  bool ok = gfx::writePngFile(s, path, why);
+  if (!ok) std::fprintf(stderr, "eighteen-rooms: cannot write %s: %s\n", path.c_str(), why.c_str());
   SDL_FreeSurface(s);
   return ok;
 }

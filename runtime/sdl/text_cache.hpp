@@ -1,27 +1,16 @@
-// Text pictures: the Chinese font found through fontconfig, line wrapping and alignment, and a texture
-// cache keyed by what the picture shows.
+// Text pictures: lines laid out in the game's faces and aligned in their box, and a texture cache keyed
+// by what the picture shows.
 #pragma once
 #include <map>
-#include <optional>
 #include <string>
 #include <tuple>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
+#include "fonts.hpp"
 #include "rt/art.hpp"
 
 namespace rt::gfx {
-
-/// A font file and face index.
-struct FontFile {
-  std::string path;
-  int index = 0;
-};
-
-/// The font for the game's text: $ER_FONT if set, else "WenQuanYi Micro Hei", else any font with
-/// Chinese characters. None when nothing fits.
-std::optional<FontFile> findCjkFont();
 
 /// Everything a text picture depends on, in screen pixels.
 struct TextKey {
@@ -50,7 +39,7 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  bool hasFont() const { return font_.has_value(); }
+  bool hasFont() const { return fonts_.ok(); }
   /// The picture for k, rasterised on first use; null when there is no font.
   const TextPicture* get(const TextKey& k, long long frame);
   /// Drops pictures unused since `before`.
@@ -58,12 +47,10 @@ class TextCache {
   long long rasterised() const { return rasterised_; }
 
  private:
-  TTF_Font* font(int px, bool bold);
   TextPicture make(const TextKey& k);
 
   SDL_Renderer* r_;
-  std::optional<FontFile> font_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  FontSet fonts_;
   std::map<TextKey, TextPicture> cache_;
   long long rasterised_ = 0;
 };

@@ -8,12 +8,13 @@
 #include <memory>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "rt/app.hpp"
 #include "rt/render.hpp"
 #include "rt/sound.hpp"
 #include "rt/stage.hpp"
+
+#include "png_file.hpp"
 
 namespace rt {
 namespace {
@@ -73,6 +74,7 @@ bool WindowLoop::open() {
   win_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width,
                           opt_.height, flags);
   if (!win_) return false;
+  if (opt_.icon) SDL_SetWindowIcon(win_, opt_.icon.get());
   sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!sdl_) sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_) return false;
@@ -219,9 +221,11 @@ void WindowLoop::saveShot() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  std::string why = "cannot read the window";
   bool ok = s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, opt_.shotPath.c_str()) == 0;
-  if (!ok) std::fprintf(stderr, "eighteen-rooms: cannot save the window to %s: %s\n", opt_.shotPath.c_str(), SDL_GetError());
+            gfx::writePngFile(s, opt_.shotPath, why);
+  if (!ok)
+    std::fprintf(stderr, "eighteen-rooms: cannot save the window to %s: %s\n", opt_.shotPath.c_str(), why.c_str());
   if (s) SDL_FreeSurface(s);
   SDL_RenderPresent(sdl_);
 }

@@ -15,6 +15,20 @@ std::string rect(const std::string& extra = "") {
 }
 std::string shape(const std::string& members) { return span(R"("shape": {)" + members + "}"); }
 std::string symbol(const std::string& body) { return R"({"symbols": {"S": )" + body + "}}"; }
+// Symbols C0 > C1 > ... each holding the next, `levels` in all.
+std::string chain(int levels) {
+  std::string out = R"({"symbols": {)";
+  for (int i = 0; i < levels; ++i) {
+    std::string next = i + 1 < levels ? R"({"id": 1, "symbol": "C)" + std::to_string(i + 1) + "\"}" : "";
+    out += (i ? ", " : "") + std::string("\"C") + std::to_string(i) + R"(": {"layers": [{"spans": [)" + next + "]}]}";
+  }
+  return out + "}}";
+}
+std::string repeated(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
 
 struct Case {
   const char* what;
@@ -111,6 +125,17 @@ std::vector<Case> cases() {
        R"({"symbols": {"A": {"layers": [{"spans": [{"id": 1, "shape": {"type": "bitmap", "name": "P"}}]}]}},
            "bitmaps": {"P": {"symbol": "A", "w": 1, "h": 1}}})",
        "t.json: symbol A: contains itself: A > A"},
+      // Limits, so that no art can exhaust the stack or memory when it is built or drawn.
+      {"nesting too deep", R"({"symbols": {"S": {"x": )" + repeated("[", 300) + repeated("]", 300) + "}}}",
+       "t.json: parse error at line 1, column 279: nested deeper than 256"},
+      {"symbols nested too deep", chain(rt::kMaxSymbolDepth + 1),
+       "t.json: symbol C0: symbols nested 65 deep, more than 64: C0 > C1 > C2 > C3 > ... > C64"},
+      {"bitmap too large", R"({"bitmaps": {"B": {"file": "a.png", "w": 5000, "h": 10}}})",
+       "t.json: bitmap B: size 5000 x 10 is larger than 4096 x 4096"},
+      // Found by fuzz_art: a name that holds an escaped line break once split its message in two.
+      {"line break in a name", R"({"symbols": {"S\nT": {"frame": 3}}})", "t.json: symbol S\\nT: unknown member \"frame\""},
+      {"text too long", shape(R"("type": "text", "text": ")" + repeated("字", 1001) + "\""),
+       at + "shape: \"text\" is 1001 characters, longer than 1000"},
   };
 }
 
@@ -125,6 +150,25 @@ TEST(ArtErrors, EachFaultIsOneLineNamingItsPlace) {
     EXPECT_EQ(errors.lines[0].substr(0, c.line.size()), c.line) << c.what;
     EXPECT_EQ(errors.lines[0].find('\n'), std::string::npos) << c.what;
   }
+}
+
+// A chain of 10,000 symbols once overflowed the stack when the game built it, and the check called it ok.
+TEST(ArtErrors, ArtJustWithinTheLimitsLoads) {
+  const std::string text = R"({"bitmaps": {"B": {"file": "a.png", "w": 4096, "h": 4096}}, "symbols": {"T": {"layers": [
+      {"spans": [{"id": 1, "shape": {"type": "text", "text": ")" + repeated("字", 1000) + R"("}}]}]}}})";
+  for (const std::string& art : {chain(rt::kMaxSymbolDepth), text}) {
+    rt::ArtLibrary lib;
+    rt::ArtErrors errors;
+    loadArtText(art, "t.json", lib, errors);
+    resolveArt(lib, errors);
+    EXPECT_TRUE(errors.ok()) << testing::PrintToString(errors.lines);
+  }
+  rt::ArtLibrary lib;
+  rt::ArtErrors errors;
+  loadArtText(chain(10000), "t.json", lib, errors);
+  resolveArt(lib, errors);
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_NE(errors.lines[0].find("symbols nested 10000 deep"), std::string::npos) << errors.lines[0];
 }
 
 TEST(ArtErrors, SymbolDefinedInTwoFilesKeepsTheFirst) {

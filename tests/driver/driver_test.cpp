@@ -249,14 +249,16 @@ TEST_F(DriverTest, StatusGoesToTheHookWithTheRawPayload) {
     return code != "Unknown";
   });
   const long long before = s.stage->frameCount();
-  EXPECT_EQ(line(R"(status OnLoginSuc {"token": "a  b", "id": 1}  # login)"), "ok");
+  EXPECT_EQ(line(R"(status OnLoginSuc {"token": "a  b", "id": 1})"), "ok");
   EXPECT_EQ(line("status OnInitSuc"), "ok");
   EXPECT_EQ(line(R"(status "OnPlayVideoSuc" not json at all)"), "ok");
   EXPECT_EQ(line("status Unknown x"), "error 7: status Unknown: nothing took it");
+  EXPECT_EQ(line("status OnPlayVideoSuc {videoResult:"), "ok");
   EXPECT_EQ(s.stage->frameCount(), before);
   using P = std::pair<std::string, std::string>;
   EXPECT_EQ(got, (std::vector<P>{P{"OnLoginSuc", R"({"token": "a  b", "id": 1})"}, P{"OnInitSuc", ""},
-                                 P{"OnPlayVideoSuc", "not json at all"}, P{"Unknown", "x"}}));
+                                 P{"OnPlayVideoSuc", "not json at all"}, P{"Unknown", "x"},
+                                 P{"OnPlayVideoSuc", "{videoResult:"}}));
 }
 
 TEST_F(DriverTest, BackKeyGoesToTheGameWhichMayKeepTheAppRunning) {

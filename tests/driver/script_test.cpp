@@ -41,11 +41,39 @@ TEST(ScriptLine, ValuesAreJsonLiteralsElseTheBareWord) {
   for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(l.words[i].value, want[i]) << l.words[i].text;
 }
 
-TEST(ScriptLine, RestAfterIsTheRawPayloadWithoutTheComment) {
-  rt::ScriptLine l = rt::parseScriptLine(R"(status OnLoginSuc {"token": "a  b", "n": 1}   # login)");
-  EXPECT_EQ(l.restAfter(1), R"({"token": "a  b", "n": 1})");
-  EXPECT_EQ(l.restAfter(5), "");
-  EXPECT_EQ(rt::parseScriptLine("status X").restAfter(1), "");
+// A status payload once had to be balanced JSON: `{videoResult:` could not be sent at all.
+TEST(ScriptLine, AStatusPayloadIsTheRestOfTheLineByteForByte) {
+  const struct {
+    std::string line, code, payload;
+  } cases[] = {
+      {R"(status OnLoginSuc {"token": "a  b", "n": 1})", "OnLoginSuc", R"({"token": "a  b", "n": 1})"},
+      {"status OnPlayVideoSuc {videoResult:", "OnPlayVideoSuc", "{videoResult:"},
+      {"status X \"open  [ ] } # not a comment  ", "X", "\"open  [ ] } # not a comment  "},
+      {"status X  two spaces", "X", " two spaces"},
+      {"status X\tafter a tab", "X", "\tafter a tab"},
+      {"  status \"X\" ", "\"X\"", ""},
+      {"status X", "X", ""},
+      {std::string("status X \xff\x01\"", 12), "X", std::string("\xff\x01\"", 3)},
+  };
+  for (const auto& c : cases) {
+    rt::ScriptLine l = rt::parseScriptLine(c.line);
+    ASSERT_EQ(l.words.size(), 2u) << c.line;
+    EXPECT_EQ(l.words[1].text, c.code) << c.line;
+    EXPECT_EQ(l.payload, c.payload) << c.line;
+  }
+  EXPECT_EQ(rt::parseScriptLine("expect a == 1 # status X y").payload, "");
+}
+
+TEST(ScriptLine, AValueNestedTooDeepIsAnError) {
+  const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+  try {
+    rt::parseScriptLine("expect record.a == " + deep);
+    ADD_FAILURE() << "no error";
+  } catch (const rt::DriverError& e) {
+    EXPECT_EQ(std::string(e.what()), "a value nested deeper than 256 at line 1, column 257");
+  }
+  const std::string deepest = std::string(256, '[') + std::string(256, ']');
+  EXPECT_EQ(rt::parseScriptLine("expect record.a == " + deepest).words[3].value.dump(), deepest);
 }
 
 TEST(ScriptLine, UnterminatedValuesAreErrors) {

@@ -1,10 +1,14 @@
 // The local record: where it lives, its atomic flush, damaged files set aside, name sanitising, seeding.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -115,9 +119,12 @@ TEST_F(RecordTest, FlushReportsAFolderThatCannotBeMade) {
   EXPECT_EQ(readFile(root_ / "plain-file"), "x");
 }
 
+// A record nested 100,000 deep was once read, then overflowed the stack when written back, at every start.
 TEST_F(RecordTest, DamagedFileIsKeptAsideWithOneNoticeAndTheRecordStartsEmpty) {
   const std::string cases[] = {"", "not json at all", "{\"tipsNum\": 3,", "[1, 2]", "\"text\"", "7",
-                               "{\"a\": \"\xff\xfe\"}", std::string("{\"a\"\0:1}", 9)};
+                               "{\"a\": \"\xff\xfe\"}", std::string("{\"a\"\0:1}", 9),
+                               "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                               "{\"a\": " + std::string(256, '[') + std::string(256, ']') + "}"};
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(testing::PrintToString(bytes));
     fs::remove_all(dir_);
@@ -152,6 +159,68 @@ TEST_F(RecordTest, FolderInTheRecordsPlaceIsMovedAsideWithItsContent) {
   EXPECT_EQ(readFile(fs::path(r->setAside()) / "inside"), "kept");
   r->set("a", 1);
   EXPECT_TRUE(r->flush());
+}
+
+// A FIFO in the record's place once hung the start, and a link to /dev/zero read without end.
+TEST_F(RecordTest, WhatIsNotARegularFileOfAtMost16MBIsSetAsideUnread) {
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"not a regular file", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"not a regular file", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"larger than 16777216 bytes", [](const fs::path& p) { writeFile(p, ""), fs::resize_file(p, 16777217); }},
+  };
+  std::string aside;
+  for (const auto& [why, make] : cases) {
+    SCOPED_TRACE(why);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    make(dir_ / "game.json");
+    testing::internal::CaptureStderr();
+    auto r = LocalRecord::open("game");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(std::string("is damaged (") + why + ")"), std::string::npos) << err;
+    EXPECT_TRUE(r->data().empty());
+    ASSERT_FALSE(r->setAside().empty());
+    aside = r->setAside();
+    r->set("tipsNum", 2);
+    EXPECT_TRUE(r->flush());
+  }
+  EXPECT_EQ(fs::file_size(aside), 16777217u) << "the large one is kept whole";
+}
+
+// A record that could not be opened was once renamed aside as damaged and progress restarted. The check
+// runs in a child without the right to read it (as root: a child turned into another user).
+TEST_F(RecordTest, ARecordThatCannotBeReadIsLeftWhereItIsAndNeverSavedOver) {
+  fs::create_directories(dir_);
+  const std::string stored = R"({"complete_number": 7})";
+  writeFile(dir_ / "game.json", stored);
+  fs::permissions(dir_ / "game.json", fs::perms::owner_write);
+  fs::permissions(root_, fs::perms::all);
+  fs::permissions(dir_, fs::perms::all);
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(3);
+        auto r = LocalRecord::open("game");
+        r->set("complete_number", 1);
+        bool left = r->setAside().empty() && r->data().size() == 1 && !r->flush() && fs::exists(dir_ / "game.json");
+        std::_Exit(left ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "cannot be read \\(cannot open it: Permission denied\\); it stays as it is");
+  EXPECT_EQ(readFile(dir_ / "game.json"), stored);
+  EXPECT_EQ(namesIn(dir_), std::set<std::string>{"game.json"});
+}
+
+TEST_F(RecordTest, AValueNestedTooDeepIsNotWrittenAndTheFileStays) {
+  auto r = LocalRecord::open("game");
+  r->set("tipsNum", 2);
+  ASSERT_TRUE(r->flush());
+  Json deep = Json::array();
+  for (int i = 0; i < 100000; ++i) deep = Json::array({std::move(deep)});
+  r->set("deep", std::move(deep));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(r->flush());
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("a value is nested deeper than 256"), std::string::npos) << err;
+  EXPECT_EQ(Json::parse(readFile(r->path())), Json({{"tipsNum", 2}}));
 }
 
 TEST_F(RecordTest, DamagedFileIsReportedOnlyOnce) {

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "render_fixture.hpp"
+#include "rt/window.hpp"
 
 namespace rt::test {
 namespace {
@@ -117,6 +118,25 @@ TEST(Bitmaps, SymbolFrameRenderedScaledToFit) {
   EXPECT_PRED3(near, pixel(shot.get(), 50, 20), kWhite, 3) << "above the fitted bar";
   EXPECT_PRED3(near, pixel(shot.get(), 50, 80), kWhite, 3) << "below the fitted bar";
   EXPECT_PRED3(near, pixel(shot.get(), 15, 50), kBlue, 40) << "the bar spans the full width";
+}
+
+TEST(Bitmaps, WindowIconIsTheSymbolFrameAtTheBitmapsSize) {
+  const char* art = R"({"bitmaps": {"icon": {"symbol": "Pic", "frame": 2, "w": 32, "h": 32}, "file.png": {"file": "x.png", "w": 8, "h": 8}},
+    "symbols": {"Pic": {"frames": 2, "layers": [{"name": "l", "spans": [
+      {"id": 1, "from": 1, "to": 1, "shape": {"type": "rect", "w": 20, "h": 20, "fill": "#ff0000"}},
+      {"id": 2, "from": 2, "to": 2, "shape": {"type": "rect", "w": 20, "h": 20, "fill": "#0000ff"}}]}]}}})";
+  ArtLibrary lib;
+  ArtErrors errors;
+  loadArtText(art, "icon.json", lib, errors);
+  auto icon = renderIcon(lib, "icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->w, 32);
+  EXPECT_EQ(icon->h, 32);
+  EXPECT_PRED3(near, pixel(icon.get(), 2, 2), kBlue, 3) << "frame 2, filling the picture";
+  EXPECT_PRED3(near, pixel(icon.get(), 29, 29), kBlue, 3);
+  EXPECT_EQ(renderIcon(lib, "nothing"), nullptr);
+  EXPECT_EQ(renderIcon(lib, "file.png"), nullptr) << "only symbol frames are drawn";
+  EXPECT_EQ(Stage::current(), nullptr) << "its own stage is gone with it";
 }
 
 TEST(Bitmaps, UnreadableFileAndUnknownNameDrawNothing) {

@@ -169,6 +169,7 @@ TEST(NoDisplay, TheInvisibleFallbackIsNoDisplay) {
 
 TEST(FixtureScene, ButtonPlaysItsSound) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SoundSystem::keepLog(true);
   bool heard = false;
   WindowOptions o;
   o.maxFrames = 5;

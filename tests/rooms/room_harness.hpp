@@ -54,6 +54,7 @@ class RoomHarness : public ::testing::Test {
     loadArt();
     if (HasFatalFailure()) return;
     rt::SoundSystem::install(std::make_unique<rt::HeadlessSound>(&lib));
+    rt::NamedSounds::keepStarted(true);  // heard() reads them
     stage = std::make_unique<rt::Stage>(lib);
     stage->setScreenSize(640, 960);
     Game::setHintsFile(ER_SOURCE_DIR "/assets/hints.json");

@@ -153,3 +153,39 @@ TEST_F(ZoomTest, EveryVisitBuildsAFreshPlaceView) {
   EXPECT_EQ(view->zoom_place_code, "");
   EXPECT_TRUE(view->device_input_array.empty());
 }
+
+// A hotspot, a second tap anywhere in the same frame, the wall again a few frames later: the second tap
+// once opened a close-up of the place still zooming in, and the third, re-arming a back button that
+// close-up lacks, broke the art contract. Now the zooming place takes no tap but its back button's.
+TEST_F(ZoomTest, TapsDuringTheZoomInNeverLeaveThePlaceWithoutItsBackButton) {
+  for (int frames = 1; frames <= 3; ++frames)
+    for (double y = 20; y < 700; y += 40)
+      for (double x = 20; x < 640; x += 40) {
+        SCOPED_TRACE(::testing::Message() << "second tap at " << x << ", " << y << ", wall " << frames);
+        rt::Point wallCorner = obj("p02_left")->parent()->localToGlobal({30, 30});
+        click("p02_left");
+        pressAt(body->stage_mc->localToGlobal({x, y}));
+        release();
+        tick(frames);
+        pressAt(wallCorner);
+        release();
+        waitQuiet();
+        ASSERT_TRUE(stage->errors().empty()) << stage->errors().front();
+        if (stageLabel() == "main") continue;
+        ASSERT_EQ(stageLabel(), "zoom");
+        EXPECT_EQ(dynamic_cast<PlaceView*>(obj("place_mc"))->zoom_place_code, "");
+        leavePlace();
+      }
+}
+
+TEST_F(ZoomTest, TheZoomingPlaceGivesBackItsPartsTapSettingsWhenItSettles) {
+  click("p02_left");
+  EXPECT_FALSE(tappable("device_btn"));
+  EXPECT_TRUE(tappable("back_btn")) << "the reversal stays live";
+  tick(RoomStage::ZOOM_STEPS);
+  EXPECT_TRUE(tappable("device_btn"));
+  auto* back = obj("back_btn")->asContainer();
+  EXPECT_FALSE(back->mouseChildren()) << "as the art sets it";
+  tap("device_btn");
+  EXPECT_TRUE(tappable("prev_btn"));
+}

@@ -264,4 +264,19 @@ TEST(NoComponent, CallsDoNothingWithoutAContext) {
   SDKManager::destroyInstance();
 }
 
+// A video payload 5,000 deep once overflowed the stack in the bridge.
+TEST_F(Bridge, APayloadNestedTooDeepIsRefusedWithOneLine) {
+  Seen seen;
+  SDKManager::destroyInstance();
+  seen.watch(bridge());
+  const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+  for (const char* code : {"OnPlayVideoSuc", "OnLoginSuc", "OnGetAdsInfo"}) {
+    testing::internal::CaptureStderr();
+    bridge().onStatus(code, R"({"videoResult":1,"token":"t","x":)" + deep + "}");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("a services payload is refused: nested deeper than 256"), std::string::npos) << err;
+    EXPECT_TRUE(seen.types.empty()) << code;
+  }
+}
+
 }  // namespace

@@ -146,6 +146,7 @@ TEST(Video, ShowVideoIsAnsweredWithTheScenarioOutcome) {
 
 TEST(Activation, VolumesFollowTheRecordsSoundSwitch) {
   World w;
+  rt::SoundSystem::keepLog(true);
   rt::SoundSystem& snd = rt::SoundSystem::instance();
   snd.setVolume(0.8);
   rt::Channel music = snd.play("BGM_play01", 0, -1);

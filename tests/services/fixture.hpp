@@ -97,6 +97,8 @@ struct World {
   explicit World(const rt::Json& scenario = rt::Json::object(), int room = 1, bool headless = true) {
     rt::setDataDir(dir);
     rt::SoundSystem::install(std::make_unique<rt::HeadlessSound>());
+    ServicesStandIn::keepRecords(true);  // the driver's queries come later, but read the calls from the start
+    rt::NamedSounds::keepStarted(true);
     SDKManager::destroyInstance();
     std::vector<std::string> problems;
     rt::installExtensionProvider([s = ServicesScenario::fromJson(scenario, problems), headless](

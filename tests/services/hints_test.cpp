@@ -105,6 +105,7 @@ TEST(Walkthrough, ABadFileIsReportedAndEveryRoomKeepsItsStepCount) {
       {"{oops", "not a walkthrough file"},
       {"[1, 2]", "not a walkthrough file"},
       {R"({"rooms": []})", "not a walkthrough file"},
+      {R"({"rooms": )" + std::string(300, '[') + std::string(300, ']') + "}", "not a walkthrough file (nested deeper than 256"},
       {withRoom1(nullptr), "room 1: missing or not a list"},
       {withRoom1("text"), "room 1: missing or not a list"},
       {withRoom1(fourteen), "room 1: expected 15 steps, found 14"},

@@ -1,6 +1,8 @@
 // Our stand-in component: the scenario file, the call record, flags, and its own screens in the window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "fixture.hpp"
@@ -57,14 +59,24 @@ TEST(Scenario, BadMembersAreReportedAndKeepTheirDefaults) {
   }
 }
 
+// A FIFO given as --services once hung the start.
 TEST(Scenario, AFileThatIsMissingOrMalformedGivesTheDefaults) {
   std::string dir = svctest::freshDir("scenario");
   std::ofstream(dir + "/bad.json") << "{\"delay\": 3,";
-  for (std::string path : {dir + "/absent.json", dir + "/bad.json"}) {
+  std::ofstream(dir + "/deep.json") << "{\"delay\": 3, \"x\": " + std::string(300, '[') + std::string(300, ']') + "}";
+  ASSERT_EQ(::mkfifo((dir + "/fifo.json").c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"absent.json", "cannot be read (no such file)"},
+      {"bad.json", "not a services scenario (parse error at line 1"},
+      {"deep.json", "not a services scenario (nested deeper than 256"},
+      {"fifo.json", "not a services scenario (not a regular file)"},
+  };
+  for (const auto& [name, problem] : cases) {
     std::vector<std::string> problems;
+    std::string path = dir + "/" + name;
     ServicesScenario s = ServicesScenario::load(path, problems);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].rfind(path, 0), 0u);
+    EXPECT_EQ(problems[0].rfind(path + ": " + problem, 0), 0u) << problems[0];
     EXPECT_EQ(s.delay, 1);
   }
   std::filesystem::remove_all(dir);
@@ -91,6 +103,28 @@ TEST(StandIn, RecordsCallsWithTheirArgumentAndAnswersLogout) {
   EXPECT_EQ(w.standIn().toasts(), std::vector<std::string>{"你好"});
   w.run("tick");
   EXPECT_EQ(w.standIn().logLines().back(), "登出......");
+}
+
+// Every call, log line and toast was once kept for the whole session, read or not (22 MB after 300,000
+// events in the window).
+TEST(StandIn, KeepsItsRecordsOnlyWhenAskedAndThenOnlyTheNewest) {
+  World w;
+  ServicesStandIn::keepRecords(false);
+  w.query("calls");
+  for (int i = 0; i < 100; ++i) SDKManager::getInstance()->showToast("t");
+  EXPECT_EQ(w.query("calls"), Json::array());
+  EXPECT_TRUE(w.standIn().toasts().empty());
+  EXPECT_TRUE(w.standIn().logLines().empty());
+
+  ServicesStandIn::keepRecords(true);
+  const size_t most = rt::KeptRecord<Json>::kMost;
+  for (size_t i = 0; i < most; ++i) SDKManager::getInstance()->showToast(std::to_string(i));
+  Json calls = w.query("calls");
+  ASSERT_EQ(calls.size(), most);  // two calls a toast: the older half gave way
+  EXPECT_EQ(calls.back(), Json({{"name", "kyt_toast"}, {"arg", std::to_string(most - 1)}}));
+  EXPECT_EQ(calls.front(), Json({{"name", "kyt_log"}, {"arg", "kyt_toast called in extension"}}));
+  EXPECT_EQ(w.standIn().toasts().size(), most);
+  EXPECT_EQ(w.standIn().logLines().size(), most);
 }
 
 TEST(StandIn, HeadlessShowsNothingOfItsOwn) {

@@ -29,6 +29,8 @@ void FixtureRoomBody::bgmStopSet() {
   if (parent_mc) parent_mc->bgm_play_mc = nullptr;
 }
 
+std::string FixtureRoomBody::checkerCandyName(int n) const { return kCandies[(room_number + n) % 5]; }
+
 void FixtureRoomBody::musicClick(rt::Event&) { bgmPlaySet(); }
 
 void FixtureRoomBody::escapeClick(rt::Event&) {

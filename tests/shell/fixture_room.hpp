@@ -19,6 +19,9 @@ class FixtureRoomBody : public RoomBodyBase {
   void soundPlaySet(const std::string& name) override;
   void bgmPlaySet();
   void bgmStopSet() override;
+  /// Room k's candies are kCandies rotated by k, so each room's row differs from the next room's.
+  std::string checkerCandyName(int n) const override;
+  static constexpr const char* kCandies[] = {"pop01", "stick01", "long01", "ball01", "wrap01"};
   void musicClick(rt::Event& e);
   void escapeClick(rt::Event& e);
   void endingClick(rt::Event& e);

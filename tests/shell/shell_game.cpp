@@ -74,6 +74,7 @@ ShellGame::ShellGame(ShellGameOptions o) : dataDir_(freshDir()) {
   }
   installServicesStandIn(scenario, true);
   rt::SoundSystem::install(std::make_unique<rt::HeadlessSound>(&lib_));
+  rt::SoundSystem::keepLog(true);  // the panels' tests read what was heard
   stage_ = std::make_unique<rt::Stage>(lib_);
   stage_->setScreenSize(o.width, o.height);
   driver_ = std::make_unique<rt::Driver>(*stage_, out_, err_);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "shell/ClearScreen.hpp"
+#include "fixture_room.hpp"
 #include "shell/MainContent.hpp"
 #include "shell_game.hpp"
 
@@ -69,6 +70,21 @@ TEST(RoomClear, NextButtonAsksForAdvertLevelAndRatingInOrder) {
     EXPECT_EQ(game.q("sounds"), Json::array({"se_btn_click01"}));
     EXPECT_EQ(game.nativeCalls(), r.expected) << "room " << r.room;
     EXPECT_EQ(game.q("root.panels"), r.prompt ? Json::array({"Evaluate"}) : Json::array()) << "room " << r.room;
+  }
+}
+
+TEST(RoomClear, CandyRowShowsTheClearedRoomsOwnCandies) {
+  struct Row {
+    int room;
+    const char* row;  // the candies' nearest named holder
+  } rows[] = {{4, "ending_mc"}, {5, "ending_mc"}, {18, "clear_mc"}};
+  for (const Row& r : rows) {
+    ShellGame game(withSeed({{"complete_number", r.room - 1}}));
+    clearRoom(game, r.room);
+    for (int n = 1; n <= 5; ++n)
+      EXPECT_EQ(game.q(std::string("obj.") + r.row + "/candy" + std::to_string(n) + "_mc.label"),
+                FixtureRoomBody::kCandies[(r.room + n) % 5])
+          << "room " << r.room << ", candy " << n;
   }
 }
 

@@ -1,5 +1,5 @@
-// The headless recorder: plays run down on the frame clock, handles go stale, slots are stolen, all is
-// logged.
+// The headless backend: plays run down on the frame clock, handles go stale, slots are stolen, all is
+// logged when asked and nothing otherwise.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -50,6 +50,7 @@ TEST(HeadlessSound, PlayEndsWhenItsLengthIsOver) {
 }
 
 TEST(HeadlessSound, StaleHandleNeverStopsTheNewerPlayOnItsSlot) {
+  rt::SoundSystem::keepLog(true);
   auto lib = standardSounds();
   rt::HeadlessSound s(&lib, 1);
   Channel stopped = s.play("SE_long");
@@ -68,6 +69,7 @@ TEST(HeadlessSound, StaleHandleNeverStopsTheNewerPlayOnItsSlot) {
 }
 
 TEST(HeadlessSound, FullSlotsStealTheOldestPlay) {
+  rt::SoundSystem::keepLog(true);
   auto lib = standardSounds();
   rt::HeadlessSound s(&lib, 2);
   Channel a = s.play("SE_long"), b = s.play("BGM_loop");
@@ -82,6 +84,7 @@ TEST(HeadlessSound, FullSlotsStealTheOldestPlay) {
 }
 
 TEST(HeadlessSound, UnknownAssetDoesNotPlayUnlessThereIsNoLibrary) {
+  rt::SoundSystem::keepLog(true);
   auto lib = standardSounds();
   rt::HeadlessSound withLib(&lib);
   testing::internal::CaptureStderr();
@@ -99,6 +102,7 @@ TEST(HeadlessSound, UnknownAssetDoesNotPlayUnlessThereIsNoLibrary) {
 }
 
 TEST(HeadlessSound, VolumeIsClampedAndRecorded) {
+  rt::SoundSystem::keepLog(true);
   const double cases[][2] = {{0.3, 0.3}, {-0.5, 0}, {2, 1}, {NAN, 0}, {1, 1}};
   auto lib = standardSounds();
   rt::HeadlessSound s(&lib);
@@ -119,12 +123,29 @@ TEST(HeadlessSound, VolumeIsClampedAndRecorded) {
 }
 
 TEST(HeadlessSound, StopAllEndsEveryPlay) {
+  rt::SoundSystem::keepLog(true);
   auto lib = standardSounds();
   rt::HeadlessSound s(&lib);
   Channel a = s.play("SE_long"), b = s.play("BGM_loop", 0, 9999);
   s.stopAll();
   EXPECT_FALSE(s.playing(a) || s.playing(b));
   EXPECT_EQ(s.log().back().kind, SoundRecord::StopAll);
+}
+
+// Every play and stop was once kept for the whole session, read or not (8 MB after 300,000 events).
+TEST(HeadlessSound, KeepsItsLogOnlyWhenAskedAndThenOnlyTheNewest) {
+  rt::ArtLibrary lib = standardSounds();
+  rt::HeadlessSound s(&lib);
+  rt::SoundSystem::keepLog(false);
+  for (int i = 0; i < 1000; ++i) s.stop(s.play("SE_click"));
+  EXPECT_TRUE(s.log().empty());
+  rt::SoundSystem::keepLog(true);
+  const size_t most = rt::KeptRecord<SoundRecord>::kMost;
+  for (size_t i = 0; i < most; ++i) s.setVolume(static_cast<double>(i) / most);
+  s.play("SE_click");
+  ASSERT_EQ(s.log().size(), most);
+  EXPECT_EQ(s.log().back().kind, SoundRecord::Play);
+  EXPECT_EQ(s.log().front().volume, 1.0 / most) << "the oldest gave way";
 }
 
 TEST(HeadlessSound, FileSoundLastsAsLongAsItsWaveFile) {

@@ -23,6 +23,7 @@ class MixerSoundTest : public ::testing::Test {
   void SetUp() override {
     sys = MixerSound::tryOpen(lib);
     ASSERT_TRUE(sys) << "the dummy audio driver should always open";
+    rt::SoundSystem::keepLog(true);
   }
   // Waits, in real time, until the play has ended; false when it still plays after `ms`.
   bool endsWithin(Channel c, int ms) {

@@ -80,6 +80,7 @@ TEST(MixerMusic, RoomMusicDecodesToSoundThroughTheDiskDriver) {
 
 TEST(MixerMusic, NewPlayReplacesTheOldOneWhoseHandleThenStopsNothing) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  rt::SoundSystem::keepLog(true);
   auto lib = gameSounds();
   auto sys = MixerSound::tryOpen(lib);
   ASSERT_TRUE(sys);

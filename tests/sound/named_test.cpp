@@ -14,12 +14,27 @@ class NamedSoundsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     rt::SoundSystem::install(std::make_unique<rt::HeadlessSound>(&lib));
+    rt::SoundSystem::keepLog(true);
+    NamedSounds::keepStarted(true);
     NamedSounds::takeStarted();
   }
   void TearDown() override { rt::SoundSystem::install(nullptr); }
   static rt::SoundSystem& sys() { return rt::SoundSystem::instance(); }
   rt::ArtLibrary lib = standardSounds();
 };
+
+TEST_F(NamedSoundsTest, StartsAreKeptOnlyWhenAskedAndThenOnlyTheNewest) {
+  NamedSounds owner;
+  NamedSounds::keepStarted(false);
+  for (int i = 0; i < 100; ++i) owner.play("click", "SE_click");
+  EXPECT_TRUE(NamedSounds::takeStarted().empty());
+  NamedSounds::keepStarted(true);
+  const size_t most = rt::KeptRecord<std::string>::kMost;
+  for (size_t i = 0; i <= most; ++i) owner.play(i == most ? "last" : "click", "SE_click");
+  Names started = NamedSounds::takeStarted();
+  ASSERT_EQ(started.size(), most);
+  EXPECT_EQ(started.back(), "last");
+}
 
 TEST_F(NamedSoundsTest, NewPlayOfANameStopsOnlyThatNamesPreviousPlay) {
   NamedSounds room;

@@ -12,6 +12,11 @@ namespace rt {
 
 using Json = nlohmann::json;
 
+/// Limits the loader holds the art to, so no file can exhaust the stack or memory when it is built or drawn.
+constexpr int kMaxSymbolDepth = 64;      // symbols inside symbols (bitmaps of a symbol count as inside)
+constexpr int kMaxBitmapSide = 4096;     // a bitmap's width and height
+constexpr std::size_t kMaxTextChars = 1000;  // characters of a text shape
+
 /// RGBA colour, 0xRRGGBBAA.
 using Colour = unsigned int;
 
@@ -114,6 +119,9 @@ struct ArtErrors {
   std::vector<std::string> lines;
   bool ok() const { return lines.empty(); }
 };
+
+/// Control characters (a name may hold an escaped "\n") written as escapes, so a message stays one line.
+std::string oneLineText(std::string text);
 
 /// Parses one art file into the library. Malformed input adds error lines, never throws.
 void loadArtFile(const std::string& path, ArtLibrary& lib, ArtErrors& errors);

@@ -34,12 +34,14 @@ struct ScriptWord {
 struct ScriptLine {
   std::string text;  // the line without its comment, trimmed
   std::vector<ScriptWord> words;
-  /// Everything after word i, trimmed (the `status` payload).
-  std::string restAfter(size_t i) const;
+  /// For `status CODE PAYLOAD`: the rest of the line after the code, byte for byte, but for the one space
+  /// that separates it from the code. It is no word and holds no comment, so any text can be sent.
+  std::string payload;
 };
 
 /// Splits a line into words. A word that opens with `"`, `[` or `{` runs to its matching close, so JSON
-/// values may hold spaces. Throws DriverError on an unterminated string or bracket.
+/// values may hold spaces. Throws DriverError on an unterminated string or bracket. A `status` line has
+/// two words, its command and code, and its payload.
 ScriptLine parseScriptLine(const std::string& line);
 
 /// Applies a comparison (`==`, `!=`, `<`, `<=`, `>`, `>=`, `has`). Throws DriverError on an unknown op.

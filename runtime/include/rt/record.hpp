@@ -16,7 +16,8 @@ bool ensureDataDir();
 class LocalRecord {
  public:
   /// Opens (or creates in memory) the record of that name. A damaged file is moved aside under a new
-  /// name, reported once on standard error, and the record starts empty.
+  /// name, reported once on standard error, and the record starts empty. A file that exists but cannot be
+  /// read is reported, left where it is and never written over (every flush fails).
   static std::shared_ptr<LocalRecord> open(const std::string& name);
   /// Writes keys into the stored record before the game starts (the driver's --record-seed).
   static bool seed(const std::string& name, const Json& keys);
@@ -40,11 +41,12 @@ class LocalRecord {
  private:
   void load();
   void keepAside(const std::string& why);
+  void lockAsItIs(const std::string& state);
   bool write(std::string& why);
 
   std::string name_, path_, aside_;
   Json data_ = Json::object();
-  bool locked_ = false;  // a damaged file that could not be moved aside is never written over
+  std::string locked_;  // why the file on disk must not be written over, or "" when it may be
 };
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rt/art.hpp"
+#include "rt/kept.hpp"
 
 namespace rt {
 
@@ -45,11 +46,17 @@ class SoundSystem {
   virtual double volume() const = 0;
   /// Advances the backend's clock by one frame (headless: ends plays whose time is up).
   virtual void tick() {}
-  /// What was carried out so far (headless; other backends record too).
-  const std::vector<SoundRecord>& log() const { return log_; }
+  /// Makes every backend record what it carries out, for a reader that asks (tests); off by default, so a
+  /// long session in the window keeps nothing. Switching it off drops nothing already recorded.
+  static void keepLog(bool on);
+  /// What was carried out while the log was kept, the newest KeptRecord::kMost entries.
+  const std::deque<SoundRecord>& log() const { return log_.items(); }
 
  protected:
-  std::vector<SoundRecord> log_;
+  void note(SoundRecord r);
+
+ private:
+  KeptRecord<SoundRecord> log_;
 };
 
 /// Length in milliseconds of a sound recipe (0 when unknown).
@@ -58,7 +65,7 @@ double recipeLengthMs(const Json& recipe);
 /// Synthesises a recipe to 16-bit mono samples at `rate` Hz. Malformed recipes give silence.
 std::vector<short> synthesise(const Json& recipe, int rate);
 
-/// Records each sound with its length and plays nothing; frames advance its clock.
+/// Plays nothing but runs each sound for its length; frames advance its clock.
 class HeadlessSound : public SoundSystem {
  public:
   explicit HeadlessSound(const ArtLibrary* lib = nullptr, int slots = 32);
@@ -102,7 +109,10 @@ class NamedSounds {
   bool playing(const std::string& name) const;
   std::vector<std::string> playingNames() const;
 
-  /// Names started since the previous call, in order, across every owner.
+  /// Makes every start be recorded for takeStarted (the driver's `sounds` query asks); off by default.
+  static void keepStarted(bool on);
+  /// Names started since the previous call while starts were kept, in order, across every owner (the
+  /// newest KeptRecord::kMost).
   static std::vector<std::string> takeStarted();
   /// Names playing now across every owner.
   static std::vector<std::string> allPlaying();

@@ -1,16 +1,22 @@
 // The desktop window: frames at 24 per second, mouse and touch as the one finger, focus, keys, full screen.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
+
+struct SDL_Surface;
 
 namespace rt {
 
+class ArtLibrary;
 class Stage;
 
 struct WindowOptions {
   int width = 540;
   int height = 960;
   std::string title = "eighteen-rooms";
+  /// The window's icon (none: the system's own).
+  std::shared_ptr<SDL_Surface> icon;
   bool fullScreen = false;
   /// Stop after this many frames (0: run until quit).
   long long maxFrames = 0;
@@ -19,6 +25,11 @@ struct WindowOptions {
   /// Called once per frame after the tick, with the frame number (a seam for tests and demos).
   std::function<void(long long frame)> onFrame;
 };
+
+/// A library bitmap drawn from a symbol frame, rendered into a picture of its own size for the window's
+/// icon (on the game area's white). It draws with a stage of its own, so call it before the game's stage
+/// exists. Null (said once) when the bitmap is unknown, is not a symbol's or cannot be drawn.
+std::shared_ptr<SDL_Surface> renderIcon(const ArtLibrary& lib, const std::string& bitmap);
 
 /// Exit status when there is no display to open a window on.
 inline constexpr int kNoDisplayExit = 3;

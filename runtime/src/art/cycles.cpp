@@ -1,5 +1,6 @@
 // Finds symbols that contain themselves (directly, through others, or through a bitmap of their own frame),
-// which would build without end. Iterative, so deep art cannot overflow the stack.
+// which would build without end, and chains of symbols nested deeper than the loader allows. Iterative, so
+// deep art cannot overflow the stack.
 #include <set>
 #include <unordered_map>
 
@@ -45,14 +46,33 @@ void reportCycle(const std::vector<Step>& path, const SymbolDef* back, ArtErrors
   errors.lines.push_back(at.line("contains itself: " + chain + back->name));
 }
 
+// How many symbols deep a symbol's deepest chain goes (itself counted), and the next symbol on it.
+struct Depth {
+  int levels = 1;
+  const SymbolDef* next = nullptr;
+};
+using Depths = std::unordered_map<const SymbolDef*, Depth>;
+
+// A finished symbol's depth from its finished parts'; a part still open closes a cycle, reported apart.
+void noteDepth(const Step& done, const std::unordered_map<const SymbolDef*, Mark>& marks, Depths& depths) {
+  Depth d;
+  for (const SymbolDef* part : done.next) {
+    auto m = marks.find(part);
+    if (m == marks.end() || m->second != Mark::Done) continue;
+    if (depths[part].levels + 1 > d.levels) d = {depths[part].levels + 1, part};
+  }
+  depths[done.sym] = d;
+}
+
 void walk(const ArtLibrary& lib, const SymbolDef* root, std::unordered_map<const SymbolDef*, Mark>& marks,
-          ArtErrors& errors) {
+          Depths& depths, ArtErrors& errors) {
   std::vector<Step> path{{root, usedBy(lib, *root)}};
   marks[root] = Mark::Open;
   while (!path.empty()) {
     Step& top = path.back();
     if (top.at == top.next.size()) {
       marks[top.sym] = Mark::Done;
+      noteDepth(top, marks, depths);
       path.pop_back();
       continue;
     }
@@ -65,12 +85,40 @@ void walk(const ArtLibrary& lib, const SymbolDef* root, std::unordered_map<const
   }
 }
 
+// "A > B > ... > Z": the first few names of the chain and its last.
+std::string chainText(const SymbolDef* from, const Depths& depths) {
+  std::string out;
+  int shown = 0;
+  for (const SymbolDef* s = from; s; s = depths.at(s).next, ++shown) {
+    const bool last = !depths.at(s).next;
+    if (shown < 4 || last) out += (shown ? " > " : "") + s->name;
+    else if (shown == 4) out += " > ...";
+  }
+  return out;
+}
+
+// Only the tops of too deep chains are named: every symbol below one is too deep by the same fault.
+void reportTooDeep(const ArtLibrary& lib, const Depths& depths, ArtErrors& errors) {
+  std::set<const SymbolDef*> used;
+  for (const auto& [name, sym] : lib.symbols())
+    for (const SymbolDef* part : usedBy(lib, sym)) used.insert(part);
+  for (const auto& [name, sym] : lib.symbols()) {
+    auto d = depths.find(&sym);
+    if (d == depths.end() || d->second.levels <= kMaxSymbolDepth || used.count(&sym)) continue;
+    Where at{sym.file, sym.name, "", "", ""};
+    errors.lines.push_back(at.line("symbols nested " + std::to_string(d->second.levels) + " deep, more than " +
+                                   std::to_string(kMaxSymbolDepth) + ": " + chainText(&sym, depths)));
+  }
+}
+
 }  // namespace
 
 void checkCycles(const ArtLibrary& lib, ArtErrors& errors) {
   std::unordered_map<const SymbolDef*, Mark> marks;
+  Depths depths;
   for (const auto& [name, sym] : lib.symbols())
-    if (marks[&sym] == Mark::New) walk(lib, &sym, marks, errors);
+    if (marks[&sym] == Mark::New) walk(lib, &sym, marks, depths, errors);
+  reportTooDeep(lib, depths, errors);
 }
 
 }  // namespace rt::art

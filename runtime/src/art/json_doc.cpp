@@ -1,6 +1,8 @@
 // Strict JSON (RFC 8259) into a flat document: values, members and elements in three arrays.
 #include "json_doc.hpp"
 
+#include "rt/json.hpp"
+
 #include <charconv>
 #include <optional>
 #include <unordered_set>
@@ -9,7 +11,7 @@ namespace rt::art {
 
 namespace {
 struct Failed {};  // unwinds the parser to Doc::parse, which turns it into the message
-constexpr int kMaxDepth = 256;
+constexpr int kMaxDepth = kJsonMaxDepth;
 }  // namespace
 
 class Doc::Parser {

@@ -50,6 +50,11 @@ void loadBitmap(const std::string& name, Node j, const std::string& file, ArtLib
     if (!r.has(key)) r.error("needs a size " + inQuotes(key));
     else if (r.integer(key, *out) && *out < 1) r.error(inQuotes(key) + " must be at least 1");
   }
+  if (b.w > kMaxBitmapSide || b.h > kMaxBitmapSide) {
+    const std::string most = std::to_string(kMaxBitmapSide);
+    r.error("size " + std::to_string(b.w) + " x " + std::to_string(b.h) + " is larger than " + most + " x " + most);
+    b.w = std::min(b.w, kMaxBitmapSide), b.h = std::min(b.h, kMaxBitmapSide);
+  }
   if (lib.bitmap(name)) return r.error("defined twice (also in " + art::originOf(lib, "bitmap", name) + ")");
   art::noteOrigin(lib, "bitmap", name, file);
   lib.mutableBitmaps()[name] = std::move(b);
@@ -105,9 +110,7 @@ std::vector<fs::path> jsonFiles(const fs::path& dir, ArtErrors& errors) {
   return files;
 }
 
-}  // namespace
-
-void loadArtText(const std::string& text, const std::string& file, ArtLibrary& lib, ArtErrors& errors) {
+void readArtText(const std::string& text, const std::string& file, ArtLibrary& lib, ArtErrors& errors) {
   lib.bytes += static_cast<long long>(text.size());
   art::Doc doc;
   if (!art::parseJson(text, file, doc, errors)) return;
@@ -120,11 +123,7 @@ void loadArtText(const std::string& text, const std::string& file, ArtLibrary& l
   for (std::size_t i = 0; i < bitmaps.size(); ++i) loadBitmap(std::string(bitmaps.keyAt(i)), bitmaps.at(i), file, lib, errors);
 }
 
-void loadArtFile(const std::string& path, ArtLibrary& lib, ArtErrors& errors) {
-  if (auto text = readWhole(path, errors)) loadArtText(*text, path, lib, errors);
-}
-
-void loadSoundsFile(const std::string& path, ArtLibrary& lib, ArtErrors& errors) {
+void readSoundsFile(const std::string& path, ArtLibrary& lib, ArtErrors& errors) {
   auto text = readWhole(path, errors);
   if (!text) return;
   lib.bytes += static_cast<long long>(text->size());
@@ -137,6 +136,26 @@ void loadSoundsFile(const std::string& path, ArtLibrary& lib, ArtErrors& errors)
   if (!r.has("sounds")) return r.error("needs \"sounds\"");
   Node sounds = section(r, "sounds");
   for (std::size_t i = 0; i < sounds.size(); ++i) loadSound(std::string(sounds.keyAt(i)), sounds.at(i), path, lib, errors);
+}
+
+}  // namespace
+
+void loadArtText(const std::string& text, const std::string& file, ArtLibrary& lib, ArtErrors& errors) {
+  const std::size_t before = errors.lines.size();
+  readArtText(text, file, lib, errors);
+  art::keepOneLine(errors, before);
+}
+
+void loadSoundsFile(const std::string& path, ArtLibrary& lib, ArtErrors& errors) {
+  const std::size_t before = errors.lines.size();
+  readSoundsFile(path, lib, errors);
+  art::keepOneLine(errors, before);
+}
+
+void loadArtFile(const std::string& path, ArtLibrary& lib, ArtErrors& errors) {
+  const std::size_t before = errors.lines.size();
+  if (auto text = readWhole(path, errors)) readArtText(*text, path, lib, errors);
+  art::keepOneLine(errors, before);
 }
 
 void loadAssets(const std::string& assetsDir, ArtLibrary& lib, ArtErrors& errors) {

@@ -44,8 +44,19 @@ void readPoints(Reader& r, ShapeDef& s, size_t least) {
   else if (s.points.size() < 2 * least) r.error("\"points\" needs at least " + std::to_string(least) + " points");
 }
 
+// Code points, counted as UTF-8 lead bytes.
+std::size_t characters(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
 void readText(Reader& r, ShapeDef& s) {
-  r.text("text", s.text);
+  if (r.text("text", s.text) && characters(s.text) > kMaxTextChars) {
+    r.error("\"text\" is " + std::to_string(characters(s.text)) + " characters, longer than " +
+            std::to_string(kMaxTextChars));
+    s.text.clear();
+  }
   if (r.number("size", s.size) && s.size <= 0) r.error("\"size\" must be above 0");
   r.colour("colour", s.colour);
   r.boolean("bold", s.bold);

@@ -1,6 +1,7 @@
 // Typed member reads with one-line messages, and colour and number conversions.
 #include "reader.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -21,6 +22,32 @@ std::string Where::line(const std::string& problem) const {
   if (!sep.empty()) out += ": ";
   if (!detail.empty()) out += detail + ": ";
   return out + problem;
+}
+
+}  // namespace rt::art
+
+namespace rt {
+
+std::string oneLineText(std::string text) {
+  auto bad = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
+  if (std::none_of(text.begin(), text.end(), bad)) return text;
+  std::string out;
+  for (unsigned char c : text) {
+    static const char hex[] = "0123456789abcdef";
+    if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else if (bad(c)) out += std::string("\\x") + hex[c >> 4] + hex[c & 15];
+    else out += static_cast<char>(c);
+  }
+  return out;
+}
+
+}  // namespace rt
+
+namespace rt::art {
+
+void keepOneLine(ArtErrors& errors, std::size_t from) {
+  for (std::size_t i = from; i < errors.lines.size(); ++i) errors.lines[i] = oneLineText(std::move(errors.lines[i]));
 }
 
 std::string inQuotes(const std::string& s) {

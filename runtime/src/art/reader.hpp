@@ -62,6 +62,8 @@ class Reader {
   ArtErrors& errors_;
 };
 
+/// Applies oneLineText to the lines from `from` on.
+void keepOneLine(ArtErrors& errors, std::size_t from);
 /// The text in double quotes, as messages name members and values.
 std::string inQuotes(const std::string& s);
 /// The prefix followed by the number ("#2").
@@ -80,7 +82,7 @@ std::optional<ShapeDef> loadShape(Node j, const Where& where, ArtErrors& errors)
 void noteOrigin(const ArtLibrary& lib, const std::string& kind, const std::string& name, const std::string& file);
 /// The file noted for it, or "art" when unknown.
 std::string originOf(const ArtLibrary& lib, const std::string& kind, const std::string& name);
-/// One line per symbol that contains itself.
+/// One line per symbol that contains itself, and one per top of a chain nested deeper than kMaxSymbolDepth.
 void checkCycles(const ArtLibrary& lib, ArtErrors& errors);
 /// Bitmap shapes without a size take their bitmap's.
 void completeBitmapSizes(ArtLibrary& lib);

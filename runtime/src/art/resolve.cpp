@@ -77,10 +77,12 @@ void checkSounds(const ArtLibrary& lib, ArtErrors& errors) {
 }  // namespace
 
 void resolveArt(const ArtLibrary& lib, ArtErrors& errors) {
+  const std::size_t before = errors.lines.size();
   checkSymbols(lib, errors);
   checkBitmaps(lib, errors);
   checkSounds(lib, errors);
   art::checkCycles(lib, errors);
+  art::keepOneLine(errors, before);
 }
 
 namespace art {

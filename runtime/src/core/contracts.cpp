@@ -11,7 +11,7 @@ struct Finding {
   const SymbolDef& sym;
   std::vector<std::string>& lines;
   void add(const std::string& name, const std::string& problem) const {
-    lines.push_back(sym.file + ": symbol " + sym.name + (name.empty() ? "" : ", " + name) + ": " + problem);
+    lines.push_back(oneLineText(sym.file + ": symbol " + sym.name + (name.empty() ? "" : ", " + name) + ": " + problem));
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "rt/app.hpp"
 #include "rt/driver.hpp"
+#include "rt/json.hpp"
 #include "rt/record.hpp"
 #include "rt/sound.hpp"
 #include "rt/stage.hpp"
@@ -21,7 +22,11 @@ namespace {
 
 constexpr int kDefaultMaxFrames = 600;
 
-std::string dumped(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string dumped(const Json& v) {
+  std::string text;
+  if (!dumpJsonText(v, text)) throw DriverError("the value is nested deeper than " + std::to_string(kJsonMaxDepth));
+  return text;
+}
 
 void needWords(const ScriptLine& l, size_t least, size_t most, const char* usage) {
   if (l.words.size() < least || l.words.size() > most) throw DriverError(std::string("usage: ") + usage);
@@ -216,10 +221,10 @@ std::string Driver::cmdApp(const ScriptLine& l, int) {
 }
 
 std::string Driver::cmdStatus(const ScriptLine& l, int) {
-  needWords(l, 2, static_cast<size_t>(-1), "status CODE [PAYLOAD...]");
+  needWords(l, 2, 2, "status CODE [PAYLOAD...]");
   if (!statusHook_) throw DriverError("no services component");
   const std::string code = nameOf(l.words[1]);
-  if (!statusHook_(code, l.restAfter(1))) throw DriverError("status " + code + ": nothing took it");
+  if (!statusHook_(code, l.payload)) throw DriverError("status " + code + ": nothing took it");
   return "ok";
 }
 

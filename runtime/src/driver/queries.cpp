@@ -61,6 +61,7 @@ Json Driver::objQuery(const std::string& rest) {
 }
 
 void Driver::installBuiltins() {
+  NamedSounds::keepStarted(true);  // the `sounds` query reads them
   addQuery("obj", [this](const std::string& rest) -> std::optional<Json> { return objQuery(rest); });
   addQuery("volume", exact([] { return Json(SoundSystem::instance().volume()); }));
   addQuery("sounds", exact([] { return Json(NamedSounds::takeStarted()); }));

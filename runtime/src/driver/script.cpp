@@ -1,5 +1,6 @@
 // Script lines split into words with JSON values, and the comparison operators of `expect` and `until`.
 #include "rt/driver.hpp"
+#include "rt/json.hpp"
 
 namespace rt {
 namespace {
@@ -46,9 +47,14 @@ size_t wordEnd(const std::string& s, size_t i) {
   return i;
 }
 
+// A word that is not a JSON literal is its text; one nested too deep to read is an error.
 Json valueOf(const std::string& text) {
-  Json v = Json::parse(text, nullptr, false);
-  return v.is_discarded() ? Json(text) : v;
+  Json v = parseJsonText(text);
+  if (!v.is_discarded()) return v;
+  std::string why;
+  if ((text[0] == '[' || text[0] == '{') && parseJsonText(text, why).is_discarded() && why.rfind(kJsonTooDeep, 0) == 0)
+    throw DriverError("a value " + why);
+  return text;
 }
 
 bool ordered(const Json& a, const Json& b, const std::string& op) {
@@ -81,10 +87,6 @@ bool has(const Json& a, const Json& b) {
 
 }  // namespace
 
-std::string ScriptLine::restAfter(size_t i) const {
-  return i < words.size() ? trim(text.substr(words[i].end)) : std::string();
-}
-
 ScriptLine parseScriptLine(const std::string& line) {
   ScriptLine out;
   size_t i = 0;
@@ -95,8 +97,12 @@ ScriptLine parseScriptLine(const std::string& line) {
     std::string text = line.substr(i, e - i);
     out.words.push_back({text, valueOf(text), e});
     i = e;
+    if (out.words.size() == 2 && out.words[0].text == "status") {
+      out.payload = line.substr(i < line.size() && line[i] == ' ' ? i + 1 : i);
+      break;
+    }
   }
-  out.text = line.substr(0, i);
+  out.text = trim(line.substr(0, i));
   return out;
 }
 

@@ -68,24 +68,40 @@ int renameNoReplace(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+// The file behind `fd`, when it is a regular one of at most `most` bytes.
+Read readOpened(int fd, std::size_t most, std::string& out, std::string& why) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return why = errnoText("cannot read it"), Read::Failed;
+  if (!S_ISREG(st.st_mode)) return why = "not a regular file", Read::Refused;
+  auto tooLarge = [&] { return why = "larger than " + std::to_string(most) + " bytes", Read::Refused; };
+  if (static_cast<unsigned long long>(st.st_size) > most) return tooLarge();
+  char buf[8192];
+  while (true) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) return Read::Ok;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return why = errnoText("cannot read it"), Read::Failed;
+    out.append(buf, static_cast<size_t>(n));
+    if (out.size() > most) return out.clear(), tooLarge();  // it grew while being read
+  }
+}
+
 }  // namespace
 
-Read readWhole(const std::string& path, std::string& out, std::string& why) {
+// Checked by name first, so nothing but a regular file is ever opened, then again on what was opened.
+Read readWhole(const std::string& path, std::size_t most, std::string& out, std::string& why) {
   out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st;
+  bool known = ::stat(path.c_str(), &st) == 0;
   // A missing folder on the way means there is no file either.
+  if (!known && (errno == ENOENT || errno == ENOTDIR)) return Read::Missing;
+  if (known && !S_ISREG(st.st_mode)) return why = "not a regular file", Read::Refused;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return Read::Missing;
   if (fd < 0) return why = errnoText("cannot open it"), Read::Failed;
-  char buf[8192];
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) != 0) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    out.append(buf, static_cast<size_t>(n));
-  }
-  if (n < 0) why = errnoText("cannot read it");
+  Read got = readOpened(fd, most, out, why);
   ::close(fd);
-  return n < 0 ? Read::Failed : Read::Ok;
+  return got;
 }
 
 bool makeDirs(const std::string& dir, std::string& why) {

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "files.hpp"
+#include "rt/json.hpp"
 
 namespace rt {
 namespace {
@@ -81,37 +82,37 @@ std::shared_ptr<LocalRecord> LocalRecord::open(const std::string& name) {
 }
 
 Json LocalRecord::storedValue(const std::string& key) const {
-  std::string text, why;
-  if (files::readWhole(path_, text, why) != files::Read::Ok) return nullptr;
-  Json stored = Json::parse(text, nullptr, false);
-  if (!stored.is_object() || !stored.contains(key)) return nullptr;
+  Json stored;
+  std::string why;
+  if (readJsonFile(path_, stored, why) != JsonFile::Ok || !stored.is_object() || !stored.contains(key)) return nullptr;
   return stored[key];
 }
 
+// Missing starts empty; damaged is set aside; unreadable stays where it is and is never written over,
+// since nothing is known about what it holds.
 void LocalRecord::load() {
-  std::string text, why;
-  files::Read got = files::readWhole(path_, text, why);
-  if (got == files::Read::Missing) return;
-  if (got == files::Read::Ok) {
-    Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_object()) {
-      data_ = std::move(parsed);
-      return;
-    }
-    why = parsed.is_discarded() ? "not JSON" : "not a JSON object";
+  Json parsed;
+  std::string why;
+  JsonFile got = readJsonFile(path_, parsed, why);
+  if (got == JsonFile::Missing) return;
+  if (got == JsonFile::Unreadable) return lockAsItIs("cannot be read (" + why + ")");
+  if (got == JsonFile::Ok && parsed.is_object()) {
+    data_ = std::move(parsed);
+    return;
   }
-  keepAside(why);
+  keepAside(got == JsonFile::Ok ? "not a JSON object" : why);
+}
+
+void LocalRecord::lockAsItIs(const std::string& state) {
+  locked_ = "the record on disk " + state;
+  notice("the record " + path_ + " " + state +
+         "; it stays as it is, the game starts with an empty record and will not save over it");
 }
 
 void LocalRecord::keepAside(const std::string& why) {
   std::string moveWhy;
   aside_ = files::moveAside(path_, moveWhy);
-  if (aside_.empty()) {
-    locked_ = true;
-    notice("the record " + path_ + " is damaged (" + why + ") and " + moveWhy +
-           "; it stays as it is, the game starts with an empty record and will not save over it");
-    return;
-  }
+  if (aside_.empty()) return lockAsItIs("is damaged (" + why + ") and " + moveWhy);
   notice("the record " + path_ + " is damaged (" + why + "); kept it as " + aside_ +
          " and started an empty record");
 }
@@ -135,11 +136,13 @@ bool LocalRecord::flush() {
 }
 
 bool LocalRecord::write(std::string& why) {
-  if (locked_) return why = "a damaged file that could not be moved aside is in the way", false;
+  if (!locked_.empty()) return why = locked_, false;
   if (!files::makeDirs(std::filesystem::path(path_).parent_path().string(), why)) return false;
   // Strings that are not UTF-8 are written with replacement characters rather than lost.
-  std::string bytes = data_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  return files::replaceAtomically(path_, bytes, flushFault(), why);
+  std::string bytes;
+  if (!dumpJsonText(data_, bytes, 2))
+    return why = "a value is nested deeper than " + std::to_string(kJsonMaxDepth), false;
+  return files::replaceAtomically(path_, bytes + "\n", flushFault(), why);
 }
 
 bool LocalRecord::seed(const std::string& name, const Json& keys) {

@@ -1,4 +1,5 @@
-// The headless backend: plays nothing, runs each play's time down on the frame clock and records everything.
+// The headless backend: plays nothing, runs each play's time down on the frame clock and, when asked,
+// records everything.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -74,7 +75,7 @@ size_t HeadlessSound::freeSlot() {
   it = std::min_element(slots_.begin(), slots_.end(),
                         [](const Slot& a, const Slot& b) { return a.order < b.order; });
   it->busy = false;
-  log_.push_back({SoundRecord::Stop, it->asset, volume_, 0, 0});
+  note({SoundRecord::Stop, it->asset, volume_, 0, 0});
   return it - slots_.begin();
 }
 
@@ -90,19 +91,19 @@ Channel HeadlessSound::play(const std::string& asset, double startMs, int loops)
   // Every repeat starts again from startMs, as the mixer's loops of a chunk view do.
   s.remainingMs =
       loops >= ENDLESS_LOOPS ? -1 : std::max(0.0, ms - std::max(0.0, startMs)) * (std::max(loops, 0) + 1);
-  log_.push_back({SoundRecord::Play, asset, volume_, startMs, loops});
+  note({SoundRecord::Play, asset, volume_, startMs, loops});
   return {static_cast<int>(i), s.generation};
 }
 
 void HeadlessSound::stop(Channel c) {
   if (!playing(c)) return;
   slots_[c.slot].busy = false;
-  log_.push_back({SoundRecord::Stop, slots_[c.slot].asset, volume_, 0, 0});
+  note({SoundRecord::Stop, slots_[c.slot].asset, volume_, 0, 0});
 }
 
 void HeadlessSound::stopAll() {
   for (Slot& s : slots_) s.busy = false;
-  log_.push_back({SoundRecord::StopAll, "", volume_, 0, 0});
+  note({SoundRecord::StopAll, "", volume_, 0, 0});
 }
 
 bool HeadlessSound::playing(Channel c) const {
@@ -112,7 +113,7 @@ bool HeadlessSound::playing(Channel c) const {
 
 void HeadlessSound::setVolume(double v) {
   volume_ = v >= 0 ? std::min(v, 1.0) : 0;  // NaN counts as silence
-  log_.push_back({SoundRecord::Volume, "", volume_, 0, 0});
+  note({SoundRecord::Volume, "", volume_, 0, 0});
 }
 
 void HeadlessSound::tick() {

@@ -12,10 +12,12 @@ std::vector<NamedSounds*>& liveOwners() {
   return owners;
 }
 
-std::vector<std::string>& startedLog() {
-  static std::vector<std::string> log;
+KeptRecord<std::string>& startedLog() {
+  static KeptRecord<std::string> log;
   return log;
 }
+
+bool keepingStarted = false;
 
 unsigned long long nextStart = 0;  // orders the plays of all owners
 
@@ -41,7 +43,7 @@ Channel NamedSounds::play(const std::string& name, const std::string& asset, dou
   if (!c) return c;  // no channel: nothing is kept, so the next play has nothing to stop
   channels_[name] = c;
   order_[name] = nextStart++;
-  startedLog().push_back(name);
+  if (keepingStarted) startedLog().add(name);
   return c;
 }
 
@@ -71,7 +73,9 @@ std::vector<std::string> NamedSounds::playingNames() const {
   return inStartOrder(std::move(live));
 }
 
-std::vector<std::string> NamedSounds::takeStarted() { return std::exchange(startedLog(), {}); }
+void NamedSounds::keepStarted(bool on) { keepingStarted = on; }
+
+std::vector<std::string> NamedSounds::takeStarted() { return startedLog().take(); }
 
 // Every owner's playing names, in the order they started.
 std::vector<std::string> NamedSounds::allPlaying() {

@@ -19,4 +19,14 @@ SoundSystem& SoundSystem::instance() {
 
 void SoundSystem::install(std::unique_ptr<SoundSystem> s) { installed() = std::move(s); }
 
+namespace {
+bool keepingLog = false;
+}  // namespace
+
+void SoundSystem::keepLog(bool on) { keepingLog = on; }
+
+void SoundSystem::note(SoundRecord r) {
+  if (keepingLog) log_.add(std::move(r));
+}
+
 }  // namespace rt
