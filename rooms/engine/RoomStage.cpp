@@ -8,6 +8,8 @@
 //   "zoom"         back tap              zoom out over the out table, ending on "main"
 //   zooming out    press on a place      reverse toward that place, ending on "zoom" with back armed
 //   zooming out    back tap              nothing: the place is already leaving
+//   "zoom"         press on a place      nothing: the place shown covers the overview, which a press
+//                                        reaches only in the bands beside the stage (off-stage art shows there)
 // While a zoom runs, the place shown takes no other tap (its pictures swallow them whole), so it stays on
 // its main picture, where the back button a reversal arms stands.
 #include "rooms/engine/RoomStage.hpp"
@@ -71,6 +73,7 @@ bool RoomStage::isPlace(const std::string& name) const {
 void RoomStage::stagePlaceMoveCheck(rt::DisplayObject* hotspot) {
   rt::Clip* main = main_mc();
   if (!hotspot || !main || !isPlace(hotspot->name())) return;
+  if (currentLabel() != "main" && currentLabel() != "move") return;
   if (zoomingOut()) {
     zoomRetraceSet();
     main->removeListener(rt::ev::ENTER_FRAME, this, &RoomStage::placeZoomOutMoveCheck);

@@ -178,6 +178,26 @@ TEST_F(ZoomTest, TapsDuringTheZoomInNeverLeaveThePlaceWithoutItsBackButton) {
       }
 }
 
+// A press can reach the overview's place while a place is shown: on the column of pixels just past the
+// game area, where the overview's hotspot and the place's cover round differently (the monkey found it in
+// many rooms). It once zoomed again into the wall standing on a close-up and re-armed a back button the
+// close-up lacks. The press is delivered as the stage delivers a hit.
+TEST_F(ZoomTest, APressReachingTheOverviewLeavesTheSettledPlaceAlone) {
+  enterPlace("p03_right");
+  tap("darts_btn");
+  heard();
+  rt::Event press(rt::ev::PRESS, true);
+  stage->guarded([&] { obj("p03_right")->dispatchEvent(press); });
+  stage->endPhase();
+  waitQuiet();
+  ASSERT_TRUE(stage->errors().empty()) << stage->errors().front();
+  EXPECT_EQ(stageLabel(), "zoom");
+  EXPECT_EQ(dynamic_cast<PlaceView*>(obj("place_mc"))->zoom_place_code, "darts");
+  EXPECT_EQ(heard(), Sounds{}) << "no zoom sound";
+  tap("prev_btn");
+  leavePlace();
+}
+
 TEST_F(ZoomTest, TheZoomingPlaceGivesBackItsPartsTapSettingsWhenItSettles) {
   click("p02_left");
   EXPECT_FALSE(tappable("device_btn"));
