@@ -112,15 +112,20 @@ FontSet::FontSet() {
 }
 
 FontSet::~FontSet() {
-  for (auto& [k, f] : open_)
-    if (f) TTF_CloseFont(f);
+  for (Face* face : {&regular_, &bold_})
+    if (face->font) TTF_CloseFont(face->font);
 }
 
 TTF_Font* FontSet::get(int px, bool bold) {
   if (!faces_) return nullptr;
   bold = bold && faces_->bold;
-  auto it = open_.find({px, bold});
-  if (it != open_.end()) return it->second;
+  Face& face = bold ? bold_ : regular_;
+  if (face.font) {
+    if (face.px != px && TTF_SetFontSize(face.font, px) == 0) face.px = px;
+    if (face.px == px) return face.font;
+    TTF_CloseFont(face.font);  // a size the face refused: open it afresh at that size
+    face.font = nullptr;
+  }
   TTF_Font* f = open(bold ? *faces_->bold : faces_->regular, px);
   if (!f && bold) {
     noticeOnce("cannot open the bold face " + faces_->bold->path + ": " + TTF_GetError() + "; bold text uses the regular face");
@@ -132,7 +137,7 @@ TTF_Font* FontSet::get(int px, bool bold) {
     faces_.reset();
     return nullptr;
   }
-  open_[{px, bold}] = f;
+  face = {f, px};
   return f;
 }
 

@@ -1,6 +1,5 @@
 // The game's Chinese faces, found through fontconfig by family and weight, and opened per pixel size.
 #pragma once
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,7 +29,9 @@ inline constexpr const char* kCjkFamilies[] = {"Noto Sans CJK SC", "WenQuanYi Mi
 /// that fontconfig has, with the same family's bold face. None when no Chinese font is found.
 std::optional<FontFaces> findCjkFaces();
 
-/// The faces opened at each pixel size, regular or bold; a missing bold uses the regular face (said once).
+/// The regular and the bold face, each opened once and set to the pixel size asked for (a face opened per
+/// size holds its own copy of the font's tables, a megabyte or more for a Chinese font); a missing bold
+/// uses the regular face (said once).
 class FontSet {
  public:
   FontSet();
@@ -41,14 +42,18 @@ class FontSet {
   /// False when there is no usable font (none found, the library failed, or a file would not open).
   bool ok() const { return faces_.has_value(); }
   const std::optional<FontFaces>& faces() const { return faces_; }
-  /// The face at `px`, opened on first use; null when there is no usable font.
+  /// The face at `px`, valid until the next call; null when there is no usable font.
   TTF_Font* get(int px, bool bold);
 
  private:
   TTF_Font* open(const FontFile& file, int px);
 
   std::optional<FontFaces> faces_;
-  std::map<std::pair<int, bool>, TTF_Font*> open_;
+  struct Face {
+    TTF_Font* font = nullptr;
+    int px = 0;
+  };
+  Face regular_, bold_;
 };
 
 }  // namespace rt::gfx

@@ -69,14 +69,26 @@ WindowLoop::~WindowLoop() {
   if (win_) SDL_DestroyWindow(win_);
 }
 
+// A choice the player made in the environment stands.
+void keepSoftwareFramebuffer() {
+  if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 bool WindowLoop::open() {
   Uint32 flags = SDL_WINDOW_RESIZABLE | (opt_.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   win_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width,
                           opt_.height, flags);
   if (!win_) return false;
   if (opt_.icon) SDL_SetWindowIcon(win_, opt_.icon.get());
+  // SDL would hand the software renderer's pixels to the screen through an OpenGL texture, loading the
+  // whole GL stack (about 100 MB with Mesa) just to present; on its own the renderer writes to X directly.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver && SDL_strcasecmp(driver, "software") == 0) keepSoftwareFramebuffer();
   sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!sdl_) sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl_) {
+    keepSoftwareFramebuffer();
+    sdl_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!sdl_) return false;
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);

@@ -133,4 +133,27 @@ TEST(BoldFace, MissingBoldFallsBackToTheRegularFace) {
 }
 
 }  // namespace
+// One face serves every size: going back to a size measures a text exactly as a face opened at it does.
+TEST(FontSizes, OneFaceSetToEachSizeMeasuresAsAFaceOpenedAtIt) {
+  FontSet fonts;
+  ASSERT_TRUE(fonts.ok());
+  const char* text = "十八间密室 Room 18";
+  for (bool bold : {false, true})
+    for (int px : {18, 64, 18, 31}) {
+      TTF_Font* shared = fonts.get(px, bold);
+      ASSERT_NE(shared, nullptr);
+      int sw = 0, sh = 0;
+      ASSERT_EQ(TTF_SizeUTF8(shared, text, &sw, &sh), 0);
+      const FontFile& file = bold && fonts.faces()->bold ? *fonts.faces()->bold : fonts.faces()->regular;
+      TTF_Font* fresh = TTF_OpenFontIndex(file.path.c_str(), px, file.index);
+      ASSERT_NE(fresh, nullptr);
+      int fw = 0, fh = 0;
+      TTF_SizeUTF8(fresh, text, &fw, &fh);
+      EXPECT_EQ(sw, fw) << px << " px, bold " << bold;
+      EXPECT_EQ(sh, fh) << px << " px, bold " << bold;
+      EXPECT_EQ(TTF_FontAscent(shared), TTF_FontAscent(fresh)) << px << " px, bold " << bold;
+      TTF_CloseFont(fresh);
+    }
+}
+
 }  // namespace rt::gfx
