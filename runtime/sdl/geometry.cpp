@@ -148,9 +148,13 @@ void addFill(Mesh& m, const std::vector<Point>& raw, SDL_Color c, bool convex, b
   int base = static_cast<int>(m.vertices.size()), count = static_cast<int>(n);
   for (const Point& p : pts) m.vertices.push_back(vertex(p, c));
   if (convex) {
+    // Starting one point round tilts the slices' shared edges off a symmetric outline's axis: SDL's software
+    // rasteriser can leave a column of pixels uncovered along an exactly vertical shared edge.
+    int start = 1;
+    auto at = [&](int i) { return base + (start + i) % count; };
     for (int lo = 0, hi = count - 1, k = 0; hi - lo >= 2; ++k) {
-      if (k % 2 == 0) m.indices.insert(m.indices.end(), {base + lo, base + lo + 1, base + hi}), ++lo;
-      else m.indices.insert(m.indices.end(), {base + lo, base + hi - 1, base + hi}), --hi;
+      if (k % 2 == 0) m.indices.insert(m.indices.end(), {at(lo), at(lo + 1), at(hi)}), ++lo;
+      else m.indices.insert(m.indices.end(), {at(lo), at(hi - 1), at(hi)}), --hi;
     }
   } else {
     for (int i : triangulate(pts)) m.indices.push_back(base + i);

@@ -50,6 +50,29 @@ TEST(Shapes, FillsStrokesAndOutlines) {
   });
 }
 
+// A see-through fill is one even colour inside: no seam where the rasteriser's slices meet, whatever the
+// size and the fraction of a pixel it starts at (the globe of a sweet machine showed one at some zooms).
+TEST(Shapes, ASeeThroughFillHasNoSeamInside) {
+  std::string spans;
+  for (int i = 0; i < 20; ++i) {
+    double x = 4 + 0.37 * i, w = 150 + 1.3 * i;
+    spans += std::string(i ? "," : "") + R"({"id": )" + std::to_string(i + 1) + R"(, "shape": {"type": "ellipse", "x": )" +
+             std::to_string(x) + R"(, "y": )" + std::to_string(10 * i + 4) + R"(, "w": )" + std::to_string(w) +
+             R"(, "h": 8, "fill": "#0000ffcc"}, "v": false})";
+  }
+  Scene sc(R"({"symbols": {"Root": {"layers": [{"name": "l", "spans": [)" + spans + "]}]}}}", 200, 210);
+  for (int i = 0; i < 20; ++i) {
+    for (int k = 0; k < 20; ++k) sc.top().children()[k]->setVisible(k == i);
+    auto shot = shoot(sc);
+    ASSERT_NE(shot, nullptr);
+    double x = 4 + 0.37 * i, w = 150 + 1.3 * i;
+    int y = 10 * i + 8;
+    Rgb want = pixel(shot.get(), static_cast<int>(x + w / 2), y);
+    for (int px = static_cast<int>(x + w * 0.2); px < static_cast<int>(x + w * 0.8); ++px)
+      ASSERT_PRED3(near, pixel(shot.get(), px, y), want, 3) << "ellipse " << i << " (" << w << " wide from " << x << "), at x " << px;
+  }
+}
+
 // 200 x 200: hidden, half alpha, alpha down the tree, alpha 0, a rotated bar, a scaled container.
 const char* kTree = R"({"symbols": {
   "Black": {"layers": [{"name": "l", "spans": [{"id": 1, "shape": {"type": "rect", "w": 20, "h": 20, "fill": "#000000"}}]}]},
