@@ -71,7 +71,8 @@ class Painter {
   bool buildLayer(Container& c, const Matrix& parent, const Matrix& m, bool backdrop);
   void fillBackdrop(const SDL_Rect& area);
   void drawLayer(const Layer& l, const Matrix& m, double alpha);
-  void readBack(Layer& l);
+  void readBack(const Layer& l, std::vector<Uint32>& px);
+  void settle(Layer& l, std::vector<Uint32>& px);
 
   // Leaves (leaves.cpp).
   void drawLeaf(DisplayObject& o, const Matrix& m, double alpha);

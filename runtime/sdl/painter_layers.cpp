@@ -92,6 +92,7 @@ bool Painter::buildLayer(Container& c, const Matrix& parent, const Matrix& m, bo
   SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
   if (!t) return false;
   Layer l{c.weak_from_this(), t, rect, built, c.drawNote.content, backdrop, backdrop, !SDL_RectEquals(&whole, &rect)};
+  std::vector<Uint32> px;
   Matrix shift{1, 0, 0, 1, -static_cast<double>(rect.x), -static_cast<double>(rect.y)};
   drawOffscreen([&] {
     if (backdrop) fillBackdrop(rect);
@@ -101,9 +102,14 @@ bool Painter::buildLayer(Container& c, const Matrix& parent, const Matrix& m, bo
     applyClip();
     drawChildren(c, shift * built, 1.0);
     flushMesh();
-    if (!backdrop) readBack(l);
+    if (!backdrop) readBack(l, px);
   }, t);
-  if (l.texture != t) SDL_DestroyTexture(t);
+  if (!px.empty()) {
+    SDL_DestroyTexture(t);  // before the pictures made from its pixels: a screenful less at the peak
+    l.texture = nullptr;
+    settle(l, px);
+    if (!l.texture) return false;
+  }
   SDL_SetTextureScaleMode(l.texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   layers_.put(&c, l, stats_.framesDrawn);
   return true;
@@ -112,10 +118,14 @@ bool Painter::buildLayer(Container& c, const Matrix& parent, const Matrix& m, bo
 // Drawing into a clear picture darkens its smoothed edges (blending mixes in the clear black): the
 // colours it holds are premultiplied by alpha. Read back (the current target), they are divided out
 // into a picture that blends true, and its opaque middle is kept apart without alpha.
-void Painter::readBack(Layer& l) {
+void Painter::readBack(const Layer& l, std::vector<Uint32>& px) {
   int w = l.rect.w, h = l.rect.h;
-  std::vector<Uint32> px(static_cast<size_t>(w) * h);
-  if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) return;
+  px.assign(static_cast<size_t>(w) * h, 0);
+  if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) px.clear();
+}
+
+void Painter::settle(Layer& l, std::vector<Uint32>& px) {
+  int w = l.rect.w, h = l.rect.h;
   for (Uint32& p : px) {
     Uint32 a = p >> 24;
     if (a == 0 || a == 0xff) continue;
