@@ -44,6 +44,7 @@ class WindowLoop {
   void pointer(Uint32 type, Point screen);
   void resized();
   void updateCursor();
+  void watchHeldButton();
   void waitUntil(Uint64 due);
   void saveShot();
   Point windowToOutput(int x, int y) const;
@@ -56,6 +57,9 @@ class WindowLoop {
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   bool handShown_ = false, focused_ = true, quit_ = false, pointerInside_ = false, presented_ = false;
+  // SDL keeps the left button held when its release went elsewhere (the window minimised during a press
+  // loses X's grab): it then drops the next press and sends only that click's release.
+  bool heldAtFocusLoss_ = false, sdlButtonStuck_ = false;
   SDL_FingerID finger_ = kNoFinger;
   Point lastPointer_;
   long long frames_ = 0;
@@ -103,6 +107,7 @@ int WindowLoop::run() {
     SDL_Event e;
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
     if (quit_) break;
+    watchHeldButton();
     stage_.tick();
     SoundSystem::instance().tick();
     if (opt_.onFrame) opt_.onFrame(frames_);
@@ -156,6 +161,7 @@ void WindowLoop::handleWindow(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       if (!focused_) break;
       focused_ = false;
+      heldAtFocusLoss_ = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
       stage_.cancelPress();
       stage_.guarded([] { Application::instance().deactivate(); });
       break;
@@ -188,7 +194,22 @@ void WindowLoop::handleMouse(const SDL_Event& e) {
   }
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
   pointerInside_ = true;
-  pointer(e.type, windowToOutput(e.button.x, e.button.y));
+  Point at = windowToOutput(e.button.x, e.button.y);
+  if (e.type == SDL_MOUSEBUTTONUP && sdlButtonStuck_) pointer(SDL_MOUSEBUTTONDOWN, at);  // the press SDL dropped
+  sdlButtonStuck_ = false;
+  pointer(e.type, at);
+}
+
+// After a focus loss during a press, until SDL hears the release: the button let go without SDL seeing
+// it leaves SDL stuck. Events are pumped first, so a release already on its way is not taken for that.
+void WindowLoop::watchHeldButton() {
+  if (!heldAtFocusLoss_) return;
+  SDL_PumpEvents();
+  if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) {
+    if (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return;
+    sdlButtonStuck_ = true;
+  }
+  heldAtFocusLoss_ = false;
 }
 
 // Only the first finger down counts: the game has one pointer.
