@@ -59,7 +59,7 @@ class WindowLoop {
   bool handShown_ = false, focused_ = true, quit_ = false, pointerInside_ = false, presented_ = false;
   // SDL keeps the left button held when its release went elsewhere (the window minimised during a press
   // loses X's grab): it then drops the next press and sends only that click's release.
-  bool heldAtFocusLoss_ = false, sdlButtonStuck_ = false;
+  bool heldAtFocusLoss_ = false, sdlButtonStuck_ = false, stuckPressSent_ = false;
   SDL_FingerID finger_ = kNoFinger;
   Point lastPointer_;
   long long frames_ = 0;
@@ -195,14 +195,28 @@ void WindowLoop::handleMouse(const SDL_Event& e) {
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
   pointerInside_ = true;
   Point at = windowToOutput(e.button.x, e.button.y);
-  if (e.type == SDL_MOUSEBUTTONUP && sdlButtonStuck_) pointer(SDL_MOUSEBUTTONDOWN, at);  // the press SDL dropped
-  sdlButtonStuck_ = false;
+  bool dropped = e.type == SDL_MOUSEBUTTONUP && sdlButtonStuck_ && !stuckPressSent_;
+  sdlButtonStuck_ = stuckPressSent_ = false;
+  if (dropped) pointer(SDL_MOUSEBUTTONDOWN, at);  // a click within one frame: its press SDL dropped
   pointer(e.type, at);
 }
 
 // After a focus loss during a press, until SDL hears the release: the button let go without SDL seeing
 // it leaves SDL stuck. Events are pumped first, so a release already on its way is not taken for that.
+// While stuck, the press SDL will drop is read off the button itself, so a hold or a drag starts on time.
 void WindowLoop::watchHeldButton() {
+  if (sdlButtonStuck_) {
+    int gx = 0, gy = 0, wx = 0, wy = 0, ww = 0, wh = 0;
+    if (stuckPressSent_ || !focused_ || SDL_GetMouseFocus() != win_ ||
+        !(SDL_GetGlobalMouseState(&gx, &gy) & SDL_BUTTON_LMASK))
+      return;
+    SDL_GetWindowPosition(win_, &wx, &wy);
+    SDL_GetWindowSize(win_, &ww, &wh);
+    int x = gx - wx, y = gy - wy;
+    if (x < 0 || y < 0 || x >= ww || y >= wh) return;
+    stuckPressSent_ = pointerInside_ = true;
+    return pointer(SDL_MOUSEBUTTONDOWN, windowToOutput(x, y));
+  }
   if (!heldAtFocusLoss_) return;
   SDL_PumpEvents();
   if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) {

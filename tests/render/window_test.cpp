@@ -200,6 +200,7 @@ TEST(RealWindowInside, AClickAfterAPressLostToHidingTaps) {
   if (!std::getenv("ER_REAL_WINDOW")) GTEST_SKIP() << "runs only inside the X server that RealWindow starts";
   Scene scene(kArt, 640, 960);
   Watch watch(scene);
+  bool heldPress = false;
   auto xdotool = [&](const char* what) {
     SDL_Window* w = SDL_GetWindowFromID(1);
     ASSERT_NE(w, nullptr);
@@ -211,18 +212,23 @@ TEST(RealWindowInside, AClickAfterAPressLostToHidingTaps) {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   };
   WindowOptions o;
-  o.maxFrames = 40;
+  o.maxFrames = 60;
   o.onFrame = [&](long long f) {
     SDL_Window* w = SDL_GetWindowFromID(1);
-    if (f == 4) xdotool("mousedown 1");
-    if (f == 8) SDL_HideWindow(w);
-    if (f == 12) xdotool("mouseup 1");
-    if (f == 16) SDL_ShowWindow(w), SDL_RaiseWindow(w);
+    long long t = f % 28;  // twice: a quick click after the first round, a held press after the second
+    if (t == 4) xdotool("mousedown 1");
+    if (t == 8) SDL_HideWindow(w);
+    if (t == 12) xdotool("mouseup 1");
+    if (t == 16) SDL_ShowWindow(w), SDL_RaiseWindow(w);
     if (f == 24) xdotool("click 1");
+    if (f == 48) xdotool("mousedown 1");
+    if (f == 52) heldPress = scene.stage->pressed();
+    if (f == 54) xdotool("mouseup 1");
   };
   EXPECT_EQ(runWindow(*scene.stage, o), 0);
-  EXPECT_EQ(watch.deactivates, 1) << "hiding the window took its focus";
-  EXPECT_EQ(watch.taps, 1) << "the click after the window came back";
+  EXPECT_EQ(watch.deactivates, 2) << "hiding the window took its focus";
+  EXPECT_TRUE(heldPress) << "the press after the window came back, while held";
+  EXPECT_EQ(watch.taps, 2) << "the quick click's tap and the held press's";
 }
 
 bool installed(const char* tool) {
