@@ -2,6 +2,8 @@
 // full screen, the hand cursor, and 24 frames a second drawn only when something changed.
 #include "rt/window.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,10 +80,24 @@ void keepSoftwareFramebuffer() {
   if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// A window taller than the screen (the 960-point default on a 768-pixel laptop) would open with its title
+// bar and the game's bottom off the screen: it opens scaled down to fit, its shape kept. A tenth of the
+// height is left for the title bar the window manager adds.
+void fitToScreen(int& w, int& h) {
+  SDL_Rect r{};
+  if (w <= 0 || h <= 0 || SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return;
+  double s = std::min(static_cast<double>(r.w) / w, r.h * 0.9 / h);
+  if (s >= 1) return;
+  int fw = std::max(1, static_cast<int>(w * s));
+  h = std::max(1, static_cast<int>(std::lround(static_cast<double>(fw) * h / w)));
+  w = fw;
+}
+
 bool WindowLoop::open() {
   Uint32 flags = SDL_WINDOW_RESIZABLE | (opt_.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  win_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width,
-                          opt_.height, flags);
+  int w = opt_.width, h = opt_.height;
+  fitToScreen(w, h);
+  win_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!win_) return false;
   if (opt_.icon) SDL_SetWindowIcon(win_, opt_.icon.get());
   // SDL would hand the software renderer's pixels to the screen through an OpenGL texture, loading the

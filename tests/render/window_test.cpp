@@ -106,8 +106,18 @@ TEST_F(DummyWindow, MouseTapsAndTheBackKeyQuits) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(watch.taps, 1);
   EXPECT_EQ(framesRun, 3) << "the back key ends the loop at once";
-  EXPECT_EQ(scene.stage->fullScreenWidth(), 540) << "the stage takes the window's size";
-  EXPECT_EQ(scene.stage->fullScreenHeight(), 960);
+  // The dummy's screen is 1024 x 768: the 540 x 960 window opens scaled to fit, its shape kept.
+  EXPECT_EQ(scene.stage->fullScreenWidth(), 388) << "the stage takes the window's size";
+  EXPECT_EQ(scene.stage->fullScreenHeight(), 690);
+}
+
+TEST_F(DummyWindow, AWindowThatFitsTheScreenOpensAtItsSize) {
+  WindowOptions o;
+  o.width = 400, o.height = 600;
+  o.maxFrames = 1;
+  EXPECT_EQ(runWindow(*scene.stage, o), 0);
+  EXPECT_EQ(scene.stage->fullScreenWidth(), 400);
+  EXPECT_EQ(scene.stage->fullScreenHeight(), 600);
 }
 
 TEST_F(DummyWindow, BackKeyWhoseDefaultIsPreventedKeepsRunning) {
@@ -240,7 +250,7 @@ std::pair<int, std::string> insideXvfb(const std::string& filter, const std::str
   auto log = std::filesystem::temp_directory_path() / ("er-window-" + std::to_string(getpid()) + ".log");
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   // The X and D-Bus client libraries keep allocations to the end; a leak check there would judge them.
-  std::string cmd = "xvfb-run -a -s '-screen 0 1024x1024x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
+  std::string cmd = "xvfb-run -a -s '-screen 0 1024x1200x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
                     "ASAN_OPTIONS=detect_leaks=0 " +
                     env + " '" + self + "' --gtest_filter=" + filter + " > '" + log.string() + "' 2>&1";
   int rc = std::system(cmd.c_str());
