@@ -62,6 +62,7 @@ class WindowLoop {
   // SDL keeps the left button held when its release went elsewhere (the window minimised during a press
   // loses X's grab): it then drops the next press and sends only that click's release.
   bool heldAtFocusLoss_ = false, sdlButtonStuck_ = false, stuckPressSent_ = false;
+  int windowedW_ = 0, windowedH_ = 0;  // the size before full screen
   SDL_FingerID finger_ = kNoFinger;
   Point lastPointer_;
   long long frames_ = 0;
@@ -198,7 +199,11 @@ void WindowLoop::handleKey(const SDL_KeyboardEvent& e) {
     if (leave) quit_ = true;
   } else if (e.keysym.sym == SDLK_F11) {
     bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(win_, &windowedW_, &windowedH_);
     SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a window manager that does full screen, SDL takes the screen's size as the window's all
+    // the same; asking for the old size again puts SDL right once back out.
+    if (full && windowedW_ > 0) SDL_SetWindowSize(win_, windowedW_, windowedH_);
   }
 }
 

@@ -142,6 +142,19 @@ TEST_F(DummyWindow, FocusLossCancelsThePressAndDeactivates) {
   EXPECT_EQ(watch.activates, 1);
 }
 
+// The dummy driver, like a desktop with no window manager, leaves the window's size alone in full screen.
+TEST_F(DummyWindow, LeavingFullScreenGivesBackTheWindowsSize) {
+  int fullW = 0, windowW = 0, windowH = 0;
+  run(6, [&](long long f) {
+    if (f == 0) windowW = scene.stage->fullScreenWidth(), windowH = scene.stage->fullScreenHeight();
+    if (f == 0 || f == 2) pushKey(SDLK_F11);
+    if (f == 1) fullW = scene.stage->fullScreenWidth();
+  });
+  EXPECT_EQ(fullW, 1024) << "full screen, the dummy's screen";
+  EXPECT_EQ(scene.stage->fullScreenWidth(), windowW);
+  EXPECT_EQ(scene.stage->fullScreenHeight(), windowH);
+}
+
 TEST_F(DummyWindow, FirstFingerIsThePointerAndOthersAreIgnored) {
   Point elsewhere{20, 20};
   run(4, [&](long long f) {
