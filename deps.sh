@@ -26,6 +26,7 @@ PACKAGES=(
   timgm6mb-soundfont
   xvfb
   xauth
+  xdotool
 )
 # Extra packages named as arguments (the fuzz targets' compiler) are installed the same way.
 PACKAGES+=("$@")

@@ -50,6 +50,8 @@ void ServicesStandIn::showVideo() {
 }
 
 void ServicesStandIn::showExit() {
+  // The back key again while the dialog asks keeps the one dialog: a second under it would outlive 继续游戏.
+  if (auto up = exitDialog_.lock(); up && up->onDisplay()) return;
   rt::DisplayObject* o = headless_ ? nullptr : addOverlay("StandInExitDialog");
   auto* dialog = o ? o->asContainer() : nullptr;
   if (!dialog) {

@@ -2,6 +2,8 @@
 // full screen, the hand cursor, and 24 frames a second drawn only when something changed.
 #include "rt/window.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +46,7 @@ class WindowLoop {
   void pointer(Uint32 type, Point screen);
   void resized();
   void updateCursor();
+  void watchHeldButton();
   void waitUntil(Uint64 due);
   void saveShot();
   Point windowToOutput(int x, int y) const;
@@ -56,6 +59,10 @@ class WindowLoop {
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   bool handShown_ = false, focused_ = true, quit_ = false, pointerInside_ = false, presented_ = false;
+  // SDL keeps the left button held when its release went elsewhere (the window minimised during a press
+  // loses X's grab): it then drops the next press and sends only that click's release.
+  bool heldAtFocusLoss_ = false, sdlButtonStuck_ = false, stuckPressSent_ = false;
+  int windowedW_ = 0, windowedH_ = 0;  // the size before full screen
   SDL_FingerID finger_ = kNoFinger;
   Point lastPointer_;
   long long frames_ = 0;
@@ -74,10 +81,24 @@ void keepSoftwareFramebuffer() {
   if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// A window taller than the screen (the 960-point default on a 768-pixel laptop) would open with its title
+// bar and the game's bottom off the screen: it opens scaled down to fit, its shape kept. A tenth of the
+// height is left for the title bar the window manager adds.
+void fitToScreen(int& w, int& h) {
+  SDL_Rect r{};
+  if (w <= 0 || h <= 0 || SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return;
+  double s = std::min(static_cast<double>(r.w) / w, r.h * 0.9 / h);
+  if (s >= 1) return;
+  int fw = std::max(1, static_cast<int>(w * s));
+  h = std::max(1, static_cast<int>(std::lround(static_cast<double>(fw) * h / w)));
+  w = fw;
+}
+
 bool WindowLoop::open() {
   Uint32 flags = SDL_WINDOW_RESIZABLE | (opt_.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  win_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width,
-                          opt_.height, flags);
+  int w = opt_.width, h = opt_.height;
+  fitToScreen(w, h);
+  win_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!win_) return false;
   if (opt_.icon) SDL_SetWindowIcon(win_, opt_.icon.get());
   // SDL would hand the software renderer's pixels to the screen through an OpenGL texture, loading the
@@ -103,6 +124,7 @@ int WindowLoop::run() {
     SDL_Event e;
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
     if (quit_) break;
+    watchHeldButton();
     stage_.tick();
     SoundSystem::instance().tick();
     if (opt_.onFrame) opt_.onFrame(frames_);
@@ -156,6 +178,7 @@ void WindowLoop::handleWindow(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       if (!focused_) break;
       focused_ = false;
+      heldAtFocusLoss_ = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
       stage_.cancelPress();
       stage_.guarded([] { Application::instance().deactivate(); });
       break;
@@ -176,7 +199,11 @@ void WindowLoop::handleKey(const SDL_KeyboardEvent& e) {
     if (leave) quit_ = true;
   } else if (e.keysym.sym == SDLK_F11) {
     bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(win_, &windowedW_, &windowedH_);
     SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a window manager that does full screen, SDL takes the screen's size as the window's all
+    // the same; asking for the old size again puts SDL right once back out.
+    if (full && windowedW_ > 0) SDL_SetWindowSize(win_, windowedW_, windowedH_);
   }
 }
 
@@ -188,7 +215,36 @@ void WindowLoop::handleMouse(const SDL_Event& e) {
   }
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
   pointerInside_ = true;
-  pointer(e.type, windowToOutput(e.button.x, e.button.y));
+  Point at = windowToOutput(e.button.x, e.button.y);
+  bool dropped = e.type == SDL_MOUSEBUTTONUP && sdlButtonStuck_ && !stuckPressSent_;
+  sdlButtonStuck_ = stuckPressSent_ = false;
+  if (dropped) pointer(SDL_MOUSEBUTTONDOWN, at);  // a click within one frame: its press SDL dropped
+  pointer(e.type, at);
+}
+
+// After a focus loss during a press, until SDL hears the release: the button let go without SDL seeing
+// it leaves SDL stuck. Events are pumped first, so a release already on its way is not taken for that.
+// While stuck, the press SDL will drop is read off the button itself, so a hold or a drag starts on time.
+void WindowLoop::watchHeldButton() {
+  if (sdlButtonStuck_) {
+    int gx = 0, gy = 0, wx = 0, wy = 0, ww = 0, wh = 0;
+    if (stuckPressSent_ || !focused_ || SDL_GetMouseFocus() != win_ ||
+        !(SDL_GetGlobalMouseState(&gx, &gy) & SDL_BUTTON_LMASK))
+      return;
+    SDL_GetWindowPosition(win_, &wx, &wy);
+    SDL_GetWindowSize(win_, &ww, &wh);
+    int x = gx - wx, y = gy - wy;
+    if (x < 0 || y < 0 || x >= ww || y >= wh) return;
+    stuckPressSent_ = pointerInside_ = true;
+    return pointer(SDL_MOUSEBUTTONDOWN, windowToOutput(x, y));
+  }
+  if (!heldAtFocusLoss_) return;
+  SDL_PumpEvents();
+  if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) {
+    if (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return;
+    sdlButtonStuck_ = true;
+  }
+  heldAtFocusLoss_ = false;
 }
 
 // Only the first finger down counts: the game has one pointer.

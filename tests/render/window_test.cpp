@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -105,8 +106,18 @@ TEST_F(DummyWindow, MouseTapsAndTheBackKeyQuits) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(watch.taps, 1);
   EXPECT_EQ(framesRun, 3) << "the back key ends the loop at once";
-  EXPECT_EQ(scene.stage->fullScreenWidth(), 540) << "the stage takes the window's size";
-  EXPECT_EQ(scene.stage->fullScreenHeight(), 960);
+  // The dummy's screen is 1024 x 768: the 540 x 960 window opens scaled to fit, its shape kept.
+  EXPECT_EQ(scene.stage->fullScreenWidth(), 388) << "the stage takes the window's size";
+  EXPECT_EQ(scene.stage->fullScreenHeight(), 690);
+}
+
+TEST_F(DummyWindow, AWindowThatFitsTheScreenOpensAtItsSize) {
+  WindowOptions o;
+  o.width = 400, o.height = 600;
+  o.maxFrames = 1;
+  EXPECT_EQ(runWindow(*scene.stage, o), 0);
+  EXPECT_EQ(scene.stage->fullScreenWidth(), 400);
+  EXPECT_EQ(scene.stage->fullScreenHeight(), 600);
 }
 
 TEST_F(DummyWindow, BackKeyWhoseDefaultIsPreventedKeepsRunning) {
@@ -129,6 +140,19 @@ TEST_F(DummyWindow, FocusLossCancelsThePressAndDeactivates) {
   EXPECT_EQ(watch.releasesOutside, 1);
   EXPECT_EQ(watch.deactivates, 1);
   EXPECT_EQ(watch.activates, 1);
+}
+
+// The dummy driver, like a desktop with no window manager, leaves the window's size alone in full screen.
+TEST_F(DummyWindow, LeavingFullScreenGivesBackTheWindowsSize) {
+  int fullW = 0, windowW = 0, windowH = 0;
+  run(6, [&](long long f) {
+    if (f == 0) windowW = scene.stage->fullScreenWidth(), windowH = scene.stage->fullScreenHeight();
+    if (f == 0 || f == 2) pushKey(SDLK_F11);
+    if (f == 1) fullW = scene.stage->fullScreenWidth();
+  });
+  EXPECT_EQ(fullW, 1024) << "full screen, the dummy's screen";
+  EXPECT_EQ(scene.stage->fullScreenWidth(), windowW);
+  EXPECT_EQ(scene.stage->fullScreenHeight(), windowH);
 }
 
 TEST_F(DummyWindow, FirstFingerIsThePointerAndOthersAreIgnored) {
@@ -193,28 +217,84 @@ TEST(RealWindowInside, RunsTheFixtureScene) {
   EXPECT_EQ(runFixtureScene(ER_SOURCE_DIR "/tests/fixtures/scene", o), 0);
 }
 
-TEST(RealWindow, OpensUnderXvfbAndTakesAShot) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  auto dir = std::filesystem::temp_directory_path() / ("er-window-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  std::string shot = (dir / "window.png").string(), log = (dir / "log.txt").string();
+// A real press, the window hidden (as minimising does, ending X's grab), the button let go, the window back:
+// SDL still holds the button, drops the next click's press and sends only its release.
+TEST(RealWindowInside, AClickAfterAPressLostToHidingTaps) {
+  if (!std::getenv("ER_REAL_WINDOW")) GTEST_SKIP() << "runs only inside the X server that RealWindow starts";
+  Scene scene(kArt, 640, 960);
+  Watch watch(scene);
+  bool heldPress = false;
+  auto xdotool = [&](const char* what) {
+    SDL_Window* w = SDL_GetWindowFromID(1);
+    ASSERT_NE(w, nullptr);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(w, &x, &y);
+    Point at = scene.stage->stageToScreen(kButtonCentre);
+    std::string cmd = "xdotool mousemove " + std::to_string(x + static_cast<int>(at.x)) + " " +
+                      std::to_string(y + static_cast<int>(at.y)) + " " + what;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  };
+  WindowOptions o;
+  o.maxFrames = 60;
+  o.onFrame = [&](long long f) {
+    SDL_Window* w = SDL_GetWindowFromID(1);
+    long long t = f % 28;  // twice: a quick click after the first round, a held press after the second
+    if (t == 4) xdotool("mousedown 1");
+    if (t == 8) SDL_HideWindow(w);
+    if (t == 12) xdotool("mouseup 1");
+    if (t == 16) SDL_ShowWindow(w), SDL_RaiseWindow(w);
+    if (f == 24) xdotool("click 1");
+    if (f == 48) xdotool("mousedown 1");
+    if (f == 52) heldPress = scene.stage->pressed();
+    if (f == 54) xdotool("mouseup 1");
+  };
+  EXPECT_EQ(runWindow(*scene.stage, o), 0);
+  EXPECT_EQ(watch.deactivates, 2) << "hiding the window took its focus";
+  EXPECT_TRUE(heldPress) << "the press after the window came back, while held";
+  EXPECT_EQ(watch.taps, 2) << "the quick click's tap and the held press's";
+}
+
+bool installed(const char* tool) {
+  return std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs this test program's `filter` in an X server of its own with `env` (NAME=VALUE ...); its status and output.
+std::pair<int, std::string> insideXvfb(const std::string& filter, const std::string& env) {
+  auto log = std::filesystem::temp_directory_path() / ("er-window-" + std::to_string(getpid()) + ".log");
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   // The X and D-Bus client libraries keep allocations to the end; a leak check there would judge them.
-  std::string cmd = "xvfb-run -a -s '-screen 0 1024x1024x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
-                    "ASAN_OPTIONS=detect_leaks=0 ER_WINDOW_SHOT='" +
-                    shot + "' '" + self + "' --gtest_filter=RealWindowInside.* > '" + log + "' 2>&1";
+  std::string cmd = "xvfb-run -a -s '-screen 0 1024x1200x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
+                    "ASAN_OPTIONS=detect_leaks=0 " +
+                    env + " '" + self + "' --gtest_filter=" + filter + " > '" + log.string() + "' 2>&1";
   int rc = std::system(cmd.c_str());
   std::stringstream out;
   out << std::ifstream(log).rdbuf();
-  ASSERT_EQ(rc, 0) << out.str();
+  std::filesystem::remove(log);
+  return {rc, out.str()};
+}
+
+TEST(RealWindow, OpensUnderXvfbAndTakesAShot) {
+  if (!installed("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  auto dir = std::filesystem::temp_directory_path() / ("er-window-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::string shot = (dir / "window.png").string();
+  auto [rc, out] = insideXvfb("RealWindowInside.RunsTheFixtureScene", "ER_WINDOW_SHOT='" + shot + "'");
+  ASSERT_EQ(rc, 0) << out;
   SurfacePtr s(IMG_Load(shot.c_str()), SDL_FreeSurface);
-  ASSERT_NE(s, nullptr) << out.str();
+  ASSERT_NE(s, nullptr) << out;
   SurfacePtr argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
   EXPECT_EQ(argb->w, 540);
   EXPECT_EQ(argb->h, 960);
   EXPECT_PRED3(near, pixel(argb.get(), 270, 30), kBand, 3) << "the top band";
   EXPECT_PRED3(near, pixel(argb.get(), 10, 480), (Rgb{243, 239, 230}), 3) << "the scene's background";
   std::filesystem::remove_all(dir);
+}
+
+TEST(RealWindow, AClickAfterAPressLostToHidingTaps) {
+  if (!installed("xvfb-run") || !installed("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  auto [rc, out] = insideXvfb("RealWindowInside.AClickAfterAPressLostToHidingTaps", "ER_REAL_WINDOW=1");
+  EXPECT_EQ(rc, 0) << out;
+  EXPECT_EQ(out.find("SKIPPED"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "fixture.hpp"
 #include "services/GameDispatcher.hpp"
@@ -265,6 +266,27 @@ TEST(Art, TheServicesArtMeetsItsClassesContracts) {
   EXPECT_EQ(broken, std::vector<std::string>{});
   for (const char* panel : {"TipBox", "ViewBox", "Shop", "Evaluate"})
     EXPECT_EQ(w.lib.symbol(panel)->className, panel);
+}
+
+// On the desktop the hand cursor marks what takes a tap, as it does on the shell's and the rooms' screens.
+TEST(Art, EveryButtonOfTheServicesScreensShowsTheHand) {
+  World w(Json::object(), 1, false);  // with the window's stand-in: the exit dialog and the video offer
+  w.game->useUint = 1;
+  ASSERT_EQ(w.run("tap options/open_btn"), "ok");
+  for (const char* panel : {"TipBox", "ViewBox", "Shop", "Evaluate"}) openPanel(panel);
+  SDKManager::getInstance()->onExit();
+  w.stage->runScripts();
+  std::vector<std::string> bare;
+  std::function<void(rt::DisplayObject*, bool, const std::string&)> walk = [&](rt::DisplayObject* o, bool hand,
+                                                                                const std::string& path) {
+    if (!o->visible()) return;
+    hand = hand || o->handCursor();
+    if (o->hasListener(rt::ev::TAP) && !hand) bare.push_back(path);
+    if (rt::Container* c = o->asContainer())
+      for (auto& k : c->children()) walk(k.get(), hand, path + "/" + k->name());
+  };
+  walk(w.stage->root(), false, "");
+  EXPECT_EQ(bare, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -196,6 +196,10 @@ TEST(Window, TheExitDialogStaysOrQuits) {
   EXPECT_EQ(w.run("tap bar/prompt"), "ok");
   EXPECT_FALSE(rt::Application::instance().quitRequested());
   SDKManager::getInstance()->onExit();
+  SDKManager::getInstance()->onExit();  // the back key twice: still one dialog, gone with one 继续游戏
+  EXPECT_EQ(w.run("tap stay_btn"), "ok");
+  EXPECT_NE(w.run("print obj.stay_btn.visible").find("unknown target"), std::string::npos);
+  SDKManager::getInstance()->onExit();
   EXPECT_EQ(w.run("tap quit_btn"), "ok");
   EXPECT_TRUE(rt::Application::instance().quitRequested());  // the last test to touch it: it cannot be undone
 }
